@@ -1,0 +1,33 @@
+#pragma once
+
+#include "entry/subent.h"
+
+namespace caldera {
+
+class TextDocument;
+
+// What the scan of an ENTRY document finds.
+struct EntryAnalysis {
+    std::vector<TSubent> subents;
+    std::string entryNumber = "00000"; // columns 18-22 of the ENTRY record
+    int entryLine = -1;
+    int lineCount = 0;                 // line count at the time of the analysis
+    bool commonIsEmpty = false;        // record after the last COMMON record is ENDCOMMON
+};
+
+// What the scan of a TRANS document finds.
+struct TransAnalysis {
+    int transLine = -1;
+    std::string transIdentifier; // columns 12-22 of TRANS, trimmed
+    std::string transN2;         // columns 24-34 of TRANS, trimmed
+    int endtransLine = -1;
+    std::vector<TTransEntry> entries;
+    std::vector<TSubent> looseSubents; // subentries met before any ENTRY record
+    int lineCount = 0;
+};
+
+// One linear pass over the document's lines.
+[[nodiscard]] EntryAnalysis AnalyseEntry(const TextDocument& doc, const KeywordLookup& isKeyword);
+[[nodiscard]] TransAnalysis AnalyseTrans(const TextDocument& doc, const KeywordLookup& isKeyword);
+
+} // namespace caldera
