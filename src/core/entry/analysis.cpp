@@ -23,6 +23,8 @@ int TSubent::findKeyword(std::string_view keyword) const
 
 std::string SubentProblem(const TSubent& s)
 {
+    if (s.deleted)
+        return {};
     if (s.endsubentLine < 0)
         return "SUBENT is missed. ";
     if (!s.noSubent && s.bibLine < 0)
@@ -70,6 +72,15 @@ public:
         clearSections();
     }
     void resetClosed() { m_closed = 0; }
+    // Called on every SUBENT, NOSUBENT, ENTRY, ENDENTRY and ENDTRANS record.
+    void closeBareSubent(int L)
+    {
+        if (m_cur && !m_cur->noSubent && m_cur->endsubentLine < 0 && m_cur->subentLine == L - 1) {
+            m_cur->deleted = true;
+            m_cur->endsubentLine = m_cur->subentLine;
+            ++m_closed;
+        }
+    }
     [[nodiscard]] TSubent* current() const { return m_cur; }
     [[nodiscard]] bool inBib() const { return m_inSub && m_inBib; }
     bool commonIsEmpty = false;
@@ -97,6 +108,8 @@ private:
 
 TSubent* SubentScanner::scan(int L, std::string_view line, std::string_view head, std::vector<TSubent>& into)
 {
+    if (isSubentHead(head) || head == "ENDENTRY")
+        closeBareSubent(L);
     if (isSubentHead(head)) {
         TSubent& s = into.emplace_back();
         m_cur = &s;
@@ -301,6 +314,8 @@ TransAnalysis AnalyseTrans(const TextDocument& doc, const KeywordLookup& isKeywo
             a.transN2 = std::string(FieldText(line, 24, 34));
             continue;
         }
+        if (head == "ENDTRANS" || isEntryHead(head) || head == "ENDENTRY")
+            scanner.closeBareSubent(L);
         if (head == "ENDTRANS") {
             a.endtransLine = L;
             continue;

@@ -41,6 +41,8 @@ bool CompleteEndRecords(TextDocument& doc, const EntryAnalysis& analysis)
     const auto& subs = analysis.subents;
     for (int i = static_cast<int>(subs.size()) - 1; i >= 0; --i) {
         const TSubent& s = subs[i];
+        if (s.deleted)
+            continue;
         int endsubent = s.endsubentLine;
         if (endsubent < 0) {
             endsubent = i + 1 < static_cast<int>(subs.size()) ? subs[i + 1].subentLine : endentryLine;

@@ -21,6 +21,9 @@ struct TSubent {
     int bibLine = -1;           // NOBIB sets both BIB and ENDBIB line
     int endbibLine = -1;
     bool noSubent = false;
+    // A bare SUBENT record followed at once by the next SUBENT, NOSUBENT or
+    // ENDENTRY: how master files keep a deleted subentry. It is complete as it is.
+    bool deleted = false;
     std::vector<SubentKeyword> keywords; // at most 50, in text order
     std::string reactionText;
     std::string statusText;

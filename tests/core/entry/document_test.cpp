@@ -1,0 +1,120 @@
+#include "entry/memorydocument.h"
+#include "entry/textfile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+
+using namespace caldera;
+
+TEST(MemoryDocument, LineModel)
+{
+    struct Case {
+        std::string text;
+        int lines;
+        LineEnding ending;
+    } cases[] = {{"", 1, LineEnding::CrLf},
+                 {"A", 1, LineEnding::CrLf},
+                 {"A\n", 2, LineEnding::Lf},
+                 {"A\r\nB\r\n", 3, LineEnding::CrLf},
+                 {"A\nB\r\nC", 3, LineEnding::Lf}};
+    for (const auto& c : cases) {
+        MemoryDocument doc(c.text);
+        EXPECT_EQ(doc.lineCount(), c.lines) << c.text;
+        EXPECT_EQ(doc.lineEnding(), c.ending) << c.text;
+    }
+    // Round trip keeps every byte, LF stays LF and CR LF stays CR LF.
+    for (const std::string& t : std::vector<std::string>{"A\nB\n", "A\r\nB\r\n", std::string("\xC4\xE9\x01x\n", 5)}) {
+        EXPECT_EQ(MemoryDocument(t).text(), t);
+    }
+}
+
+TEST(MemoryDocument, EditsAndUndoSteps)
+{
+    MemoryDocument doc("A\nB\nC\n");
+    doc.setCaret(3, 1);
+    {
+        UndoStep step(doc);
+        doc.insertLines(2, {"X", "Y"});
+        doc.deleteLines(1, 1);
+        doc.replaceLine(1, "Z");
+    }
+    EXPECT_EQ(doc.text(), "Z\nY\nB\nC\n");
+    EXPECT_EQ(doc.caretLine(), 4) << "caret follows its line";
+    EXPECT_TRUE(doc.isModified());
+    EXPECT_TRUE(doc.undo());
+    EXPECT_EQ(doc.text(), "A\nB\nC\n");
+    EXPECT_FALSE(doc.undo());
+    EXPECT_TRUE(doc.redo());
+    EXPECT_EQ(doc.text(), "Z\nY\nB\nC\n");
+
+    doc.deleteLines(1, 100);
+    EXPECT_EQ(doc.lineCount(), 1) << "a document keeps one line";
+}
+
+TEST(MemoryDocument, Selection)
+{
+    MemoryDocument doc("ABCDEF\nGHIJ\n");
+    doc.setSelection(1, 3, 2, 3);
+    EXPECT_TRUE(doc.hasSelection());
+    EXPECT_EQ(doc.selectedText(), "CDEF\nGH");
+    doc.setSelection(2, 3, 1, 3);
+    doc.collapseSelection();
+    EXPECT_FALSE(doc.hasSelection());
+    EXPECT_EQ(doc.caretLine(), 2);
+    EXPECT_EQ(doc.caretColumn(), 3);
+}
+
+class TextFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = std::filesystem::temp_directory_path()
+            / ("caldera-textfile-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+    }
+    void TearDown() override
+    {
+        std::filesystem::permissions(m_dir, std::filesystem::perms::owner_all);
+        std::filesystem::remove_all(m_dir);
+    }
+    std::filesystem::path m_dir;
+};
+
+TEST_F(TextFileTest, AtomicWriteKeepsBackupAndBytes)
+{
+    const std::string path = (m_dir / "a.x4").string();
+    std::string err;
+    ASSERT_TRUE(WriteFileAtomic(path, "old\n", err)) << err;
+    const std::string data("ENTRY\xE9\r\nX", 10);
+    ASSERT_TRUE(WriteFileAtomic(path, data, err, path + ".bak")) << err;
+    std::string read;
+    ASSERT_TRUE(ReadTextFile(path, read, err));
+    EXPECT_EQ(read, data);
+    ASSERT_TRUE(ReadTextFile(path + ".bak", read, err));
+    EXPECT_EQ(read, "old\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir), {}), 2) << "no temporary file left";
+}
+
+TEST_F(TextFileTest, FailuresLeaveTheOldFileAndSayWhy)
+{
+    std::string err, read;
+    EXPECT_FALSE(ReadTextFile((m_dir / "missing").string(), read, err));
+    EXPECT_NE(err.find("missing"), std::string::npos);
+    EXPECT_FALSE(ReadTextFile(m_dir.string(), read, err));
+
+    const std::string path = (m_dir / "keep.x4").string();
+    ASSERT_TRUE(WriteFileAtomic(path, "keep", err));
+    if (::geteuid() != 0) { // root writes into read-only folders anyway
+        std::filesystem::permissions(m_dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        EXPECT_FALSE(WriteFileAtomic(path, "new", err));
+        EXPECT_FALSE(err.empty());
+        std::filesystem::permissions(m_dir, std::filesystem::perms::owner_all);
+    }
+    EXPECT_FALSE(WriteFileAtomic((m_dir / "nofolder" / "x").string(), "new", err));
+    ASSERT_TRUE(ReadTextFile(path, read, err));
+    EXPECT_EQ(read, "keep");
+}
