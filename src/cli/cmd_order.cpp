@@ -1,0 +1,35 @@
+// caldera-tools order FILE: writes FILE.ord, the records numbered in columns 67-79.
+#include "clockenv.h"
+#include "command.h"
+
+#include "entry/textfile.h"
+#include "tools/recordorder.h"
+
+#include <iostream>
+
+namespace {
+
+int order(const std::vector<std::string>& args)
+{
+    if (args.size() != 1) {
+        std::cerr << "usage: caldera-tools order FILE\n";
+        return 2;
+    }
+    if (!caldera::cli::InstallClockFromEnvironment())
+        return 2;
+    const std::string& path = args.front();
+    std::string text, error;
+    if (!caldera::ReadTextFile(path, text, error)) {
+        std::cerr << "caldera-tools order: cannot read " << error << "\n";
+        return 1;
+    }
+    if (!caldera::WriteFileAtomic(path + ".ord", caldera::OrderRecords(text), error)) {
+        std::cerr << "caldera-tools order: cannot write " << error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+const caldera::cli::Registration reg("order", "order FILE           number the records, write FILE.ord", order);
+
+} // namespace

@@ -1,0 +1,295 @@
+#include "tools/recordorder.h"
+
+#include "entry/record.h"
+
+#include <vector>
+
+namespace caldera {
+
+namespace {
+
+// Columns 67-79 of an ordered record: accession (5), subentry (3), sequence (5).
+constexpr int kAccessionWidth = 5;
+constexpr int kSubentryWidth = 3;
+constexpr int kSequenceWidth = 5;
+constexpr int kSequenceModulo = 100000;
+
+std::vector<std::string_view> splitRecords(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        const bool last = end == std::string_view::npos;
+        if (last)
+            end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::string fixedWidth(std::string_view text, int width)
+{
+    return LeftJustify(Trim(text), width);
+}
+
+// N1 and N2 in columns 12-22 and 23-33 of a 66-column body.
+void setCounts(std::string& body, int n1, int n2)
+{
+    body.replace(kN1First - 1, kFieldWidth, RightJustify(std::to_string(n1), kFieldWidth));
+    body.replace(kN2First - 1, kFieldWidth, RightJustify(std::to_string(n2), kFieldWidth));
+}
+
+void setN2(std::string& body, int n2)
+{
+    body.replace(kN2First - 1, kFieldWidth, RightJustify(std::to_string(n2), kFieldWidth));
+}
+
+void setDate(std::string& body, std::string_view date)
+{
+    body.replace(kN2First - 1, kDateFirst - kN2First, std::string(kDateFirst - kN2First, ' '));
+    body.replace(kDateFirst - 1, kDateLast - kDateFirst + 1, LeftJustify(date, kDateLast - kDateFirst + 1));
+}
+
+bool allDigits(std::string_view s)
+{
+    for (char c : s) {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    return !s.empty();
+}
+
+// Blank dates become today; a two-digit year is taken as 19YY.
+void completeDate(std::string& body)
+{
+    const std::string_view n2 = FieldText(body, kN2First, kN2Last);
+    if (n2.empty())
+        setDate(body, TodayStamp());
+    else if (n2.size() == 6 && allDigits(n2))
+        setDate(body, "19" + std::string(n2));
+}
+
+class Orderer {
+public:
+    explicit Orderer(size_t expected) { m_out.reserve(expected * (kRecordWidth + 1) + 2 * (kRecordWidth + 1)); }
+
+    std::string run(const std::vector<std::string_view>& lines);
+
+private:
+    enum class Section { None, Bib, Common, Data };
+
+    struct Pending {
+        std::string body; // columns 1-66
+        std::string id;   // columns 67-79
+        char flag = ' ';
+    };
+
+    void emit(std::string body, std::string id, char flag);
+    void closeSection();
+    void record(std::string_view line);
+    std::string id(std::string_view seq) const { return m_accession + m_subentry + std::string(seq); }
+    std::string nextId()
+    {
+        const int seq = m_sequence++ % kSequenceModulo;
+        return id(RightJustify(std::to_string(seq), kSequenceWidth));
+    }
+
+    std::vector<Pending> m_records;
+    std::string m_out;
+    std::string m_area = "0";
+    std::string m_accession = std::string(kAccessionWidth, '0');
+    std::string m_subentry = std::string(kSubentryWidth, '0');
+    int m_sequence = 1;
+
+    Section m_section = Section::None;
+    size_t m_sectionOpen = 0;
+    int m_sectionRecords = 0;
+    int m_sectionKeywords = 0;
+    int m_dataFields = 0;
+
+    bool m_inSubent = false;
+    int m_subentRecords = 0;
+    int m_subentries = 0;
+    int m_entries = 0;
+    bool m_endtransSeen = false;
+};
+
+void Orderer::emit(std::string body, std::string idText, char flag)
+{
+    m_records.push_back({std::move(body), std::move(idText), flag});
+}
+
+void Orderer::closeSection()
+{
+    if (m_section == Section::None)
+        return;
+    std::string& open = m_records[m_sectionOpen].body;
+    switch (m_section) {
+    case Section::Bib:
+        setCounts(open, m_sectionKeywords, m_sectionRecords);
+        break;
+    case Section::Common:
+        setN2(open, m_sectionRecords);
+        break;
+    case Section::Data: {
+        const int perRow = m_dataFields > 0 ? (m_dataFields + kFieldsPerRecord - 1) / kFieldsPerRecord : 1;
+        const int rows = m_sectionRecords / perRow - 2;
+        setN2(open, rows > 0 ? rows : 0);
+        break;
+    }
+    case Section::None:
+        break;
+    }
+    m_section = Section::None;
+}
+
+void Orderer::record(std::string_view raw)
+{
+    std::string expanded;
+    std::string_view line = raw;
+    if (raw.find('\t') != std::string_view::npos) {
+        expanded = DisplayForm(raw);
+        line = expanded;
+    }
+    std::string body = LeftJustify(line, kTextLast);
+    const char flag = line.size() >= static_cast<size_t>(kAlterationColumn) && IsAlterationFlag(line[kAlterationColumn - 1])
+                          ? line[kAlterationColumn - 1]
+                          : ' ';
+    const std::string_view key = RecordKey(line);
+
+    // Records inside a subentry, the SUBENT record itself excluded, are what
+    // ENDSUBENT counts; section records count themselves out of their section.
+    auto countInside = [&] {
+        if (m_inSubent)
+            ++m_subentRecords;
+    };
+
+    if (key == "TRANS") {
+        setDate(body, TodayStamp());
+        emit(std::move(body), m_area + std::string(4, '0') + std::string(kSubentryWidth, '0') + RightJustify("0", kSequenceWidth), flag);
+        return;
+    }
+    if (key == "ENDTRANS") {
+        closeSection();
+        setCounts(body, m_entries, 0);
+        emit(std::move(body), "Z999999999999", flag);
+        m_endtransSeen = true;
+        return;
+    }
+    if (key == "ENTRY") {
+        closeSection();
+        m_inSubent = false;
+        ++m_entries;
+        m_subentries = 0;
+        m_accession = fixedWidth(EntryNumberOf(line), kAccessionWidth);
+        m_subentry = std::string(kSubentryWidth, '0');
+        m_sequence = 1;
+        completeDate(body);
+        emit(std::move(body), nextId(), flag);
+        return;
+    }
+    if (key == "SUBENT" || key == "NOSUBENT") {
+        closeSection();
+        const std::string_view sub = SubaccessionOf(line);
+        const size_t split = sub.size() > static_cast<size_t>(kSubentryWidth) ? sub.size() - kSubentryWidth : 0;
+        if (split > 0)
+            m_accession = fixedWidth(sub.substr(0, split), kAccessionWidth);
+        m_subentry = RightJustify(sub.substr(split), kSubentryWidth, '0');
+        m_sequence = 1;
+        ++m_subentries;
+        m_inSubent = key == "SUBENT";
+        m_subentRecords = 0;
+        completeDate(body);
+        emit(std::move(body), nextId(), flag);
+        return;
+    }
+    if (key == "ENDSUBENT") {
+        closeSection();
+        setCounts(body, m_subentRecords, 0);
+        m_inSubent = false;
+        emit(std::move(body), id("99999"), flag);
+        return;
+    }
+    if (key == "ENDENTRY") {
+        closeSection();
+        m_inSubent = false;
+        setCounts(body, m_subentries, 0);
+        emit(std::move(body), m_accession + "99999999", flag);
+        return;
+    }
+    if (key == "ENDBIB" || key == "ENDCOMMON" || key == "ENDDATA") {
+        const int records = m_sectionRecords;
+        closeSection();
+        setCounts(body, records, 0);
+        countInside();
+        emit(std::move(body), nextId(), flag);
+        return;
+    }
+    // Inside COMMON and DATA, "DATA" and the like are headings, not identifiers.
+    const bool inTable = m_section == Section::Common || m_section == Section::Data;
+    if (!inTable && (key == "BIB" || key == "COMMON" || key == "DATA")) {
+        closeSection();
+        countInside();
+        m_section = key == "BIB" ? Section::Bib : key == "COMMON" ? Section::Common : Section::Data;
+        m_sectionOpen = m_records.size();
+        m_sectionRecords = 0;
+        m_sectionKeywords = 0;
+        m_dataFields = FieldInt(line, kN1First, kN1Last);
+        emit(std::move(body), nextId(), flag);
+        return;
+    }
+    if (!inTable && (key == "NOBIB" || key == "NOCOMMON" || key == "NODATA"))
+        closeSection();
+    else if (m_section != Section::None) {
+        ++m_sectionRecords;
+        if (!key.empty())
+            ++m_sectionKeywords;
+    }
+    countInside();
+    emit(std::move(body), nextId(), flag);
+}
+
+std::string Orderer::run(const std::vector<std::string_view>& lines)
+{
+    for (const auto line : lines) {
+        if (RecordKey(line) == "ENTRY") {
+            const std::string_view number = Trim(EntryNumberOf(line));
+            if (!number.empty())
+                m_area = std::string(1, number.front());
+            break;
+        }
+    }
+    size_t first = 0;
+    while (first < lines.size() && IsBlank(lines[first]))
+        ++first;
+    if (first >= lines.size() || RecordKey(lines[first]) != "TRANS")
+        record(std::string(BareRecord("TRANS", true)));
+    for (const auto line : lines)
+        record(line);
+    closeSection();
+    if (!m_endtransSeen)
+        record(std::string(BareRecord("ENDTRANS", true)));
+
+    for (const auto& r : m_records) {
+        m_out += r.body;
+        m_out += r.id;
+        m_out += r.flag;
+        m_out += '\n';
+    }
+    return std::move(m_out);
+}
+
+} // namespace
+
+std::string OrderRecords(std::string_view text)
+{
+    const auto lines = splitRecords(text);
+    return Orderer(lines.size()).run(lines);
+}
+
+} // namespace caldera
