@@ -1,3 +1,4 @@
+#include "config/settings.h"
 #include "datatable/columnprecision.h"
 #include "datatable/datatable.h"
 #include "datatable/numbertext.h"
@@ -7,7 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
+#include <filesystem>
+#include <unistd.h>
 #include <random>
 
 using namespace caldera;
@@ -197,55 +199,37 @@ TEST(DeriveColumnPrecision, ClampsToTheDialogRanges)
     EXPECT_LE(FormatNumber(*d, -1.5e-5).size(), 11u);
 }
 
-namespace {
-class MapKeys : public PrecisionKeyStore {
-public:
-    std::map<std::pair<std::string, std::string>, std::string> values;
-    std::vector<std::string> order;
-    std::optional<std::string> value(std::string_view section, std::string_view key) const override
-    {
-        const auto it = values.find({std::string(section), std::string(key)});
-        if (it == values.end())
-            return std::nullopt;
-        return it->second;
-    }
-    void setValue(std::string_view section, std::string_view key, const std::string& v) override
-    {
-        values[{std::string(section), std::string(key)}] = v;
-        order.push_back(std::string(section) + "/" + std::string(key));
-    }
-};
-} // namespace
-
-TEST(PrecisionStore, ReadsDefaultsAndWritesTheDefaultSections)
+TEST(PrecisionStore, TakesAndSavesTheSettingsRecords)
 {
-    MapKeys keys;
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("caldera-precision-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const ProgramPaths paths = MakeProgramPaths(dir.string() + "/", dir.string() + "/");
+
+    TSettings settings;
+    LoadSettings(settings, paths);
     PrecisionStore store;
-    store.load(keys);
+    store.loadFrom(settings);
     EXPECT_EQ(store.working.decimal, 5);
     EXPECT_DOUBLE_EQ(store.working.minFixed, 0.1);
     EXPECT_DOUBLE_EQ(store.defaults[17].minFixed, 0.01);
     EXPECT_FALSE(store.working.floating);
 
-    keys.values[{"Precision", "Digit after E"}] = "3";
-    keys.values[{"Precision", "Mean"}] = "x";
-    keys.values[{"Prec_Def_2", "Erase Zero"}] = "0";
-    keys.values[{"Prec_Def_2", "Min Fixed"}] = "0.5";
-    store.load(keys);
-    EXPECT_EQ(store.working.digitAfterE, 3);
-    EXPECT_EQ(store.working.mean, 6);
-    EXPECT_EQ(store.defaults[0].digitAfterE, 3);
-    EXPECT_FALSE(store.defaults[1].eraseZero);
-    EXPECT_DOUBLE_EQ(store.defaults[1].minFixed, 0.5);
+    store.working.digitAfterE = 3;
+    store.working.floating = true;
+    store.defaults[1].eraseZero = false;
+    store.defaults[1].minFixed = 0.5;
+    std::string error;
+    ASSERT_TRUE(store.saveDefaults(settings, error)) << error;
 
-    MapKeys out;
-    store.defaults[0].maxFixed = 999;
-    store.saveDefaults(out);
-    EXPECT_EQ(out.order.front(), "Prec_Def_1/Decimal");
-    EXPECT_EQ(out.order.back(), "Precision/Erase Zero in Exponent");
-    EXPECT_EQ(out.value("Prec_Def_1", "Max Fixed"), "999");
-    EXPECT_EQ(out.value("Prec_Def_18", "Min Fixed"), "0.01");
-    EXPECT_EQ(out.value("Prec_Def_2", "Erase Zero"), "0");
-    EXPECT_EQ(out.value("Precision", "Digit after E"), "3");
-    EXPECT_FALSE(out.value("Prec_Def_1", "Digit after E"));
+    TSettings again;
+    LoadSettings(again, paths);
+    PrecisionStore reread;
+    reread.loadFrom(again);
+    EXPECT_EQ(reread.working.digitAfterE, 3);
+    EXPECT_FALSE(reread.working.floating);
+    EXPECT_EQ(reread.defaults[0].digitAfterE, 3);
+    EXPECT_FALSE(reread.defaults[1].eraseZero);
+    EXPECT_DOUBLE_EQ(reread.defaults[1].minFixed, 0.5);
+    fs::remove_all(dir);
 }
