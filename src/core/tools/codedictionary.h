@@ -1,0 +1,80 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace caldera {
+
+// The dictionaries the checker and the viewer consult.
+enum class Dict : int {
+    Keywords = 2,
+    Institutes = 3,
+    Journals = 5,
+    History = 15,
+    Status = 16,
+    Facilities = 18,
+    IncidentSources = 19,
+    AdditionalResults = 20,
+    Methods = 21,
+    Detectors = 22,
+    Analyses = 23,
+    Headings = 24,
+    Units = 25,
+    Particles = 33,
+    Modifiers = 34,
+    Nuclides = 227,
+    Quantities = 236,
+};
+
+// Status of a code as the dictionaries flag it.
+enum class CodeStatus {
+    Current,   // TRA, also PRE and PRO
+    Extinct,   // EXT: no longer used in new entries
+    Obsolete,  // OBS: replaced by another code
+    Internal,  // INT and CIN: not for EXFOR entries
+};
+
+struct CodeInfo {
+    CodeStatus status = CodeStatus::Current;
+    std::string expansion;
+};
+
+// Looks up one code of one dictionary. The checker depends only on this, so it
+// runs on the dictionary store, on a DANIEL backup or on a hand-made table.
+class CodeDictionary {
+public:
+    virtual ~CodeDictionary() = default;
+    [[nodiscard]] virtual const CodeInfo* find(Dict dict, std::string_view code) const = 0;
+    // False when the dictionary is not loaded at all: its checks are skipped.
+    [[nodiscard]] virtual bool has(Dict dict) const = 0;
+};
+
+[[nodiscard]] CodeStatus StatusFromFlag(std::string_view flag);
+
+// Codes held in hash tables, one per dictionary.
+class MemoryCodeDictionary : public CodeDictionary {
+public:
+    void add(Dict dict, std::string code, CodeInfo info);
+    // Accepts any dictionary number; those outside Dict are kept but never asked for.
+    void add(int dict, std::string code, CodeInfo info);
+    [[nodiscard]] const CodeInfo* find(Dict dict, std::string_view code) const override;
+    [[nodiscard]] bool has(Dict dict) const override;
+    [[nodiscard]] size_t size() const;
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    using Table = std::unordered_map<std::string, CodeInfo, Hash, std::equal_to<>>;
+    std::unordered_map<int, Table> m_tables;
+};
+
+// Reads a DANIEL dictionary backup (dan_back_new.NNNN): for each code its status
+// and, as expansion, the longest text field of its dictionary's format.
+[[nodiscard]] bool LoadDanielBackup(const std::string& path, MemoryCodeDictionary& dict, std::string& error);
+[[nodiscard]] bool ParseDanielBackup(std::string_view text, MemoryCodeDictionary& dict, std::string& error);
+
+} // namespace caldera

@@ -1,0 +1,557 @@
+#include "tools/exforchecker.h"
+
+#include "entry/record.h"
+#include "tools/checkcontext.h"
+
+#include <algorithm>
+
+namespace caldera {
+
+namespace {
+
+constexpr int kStructurePass = 1;
+constexpr int kContentPass = 2;
+constexpr int kSubentryWidth = 3;
+
+enum class State {
+    BeforeTrans,
+    AfterTrans,
+    AfterEntry,
+    AfterSubent,
+    InBib,
+    AfterBib,
+    InCommon,
+    AfterCommon,
+    InData,
+    AfterData,
+    AfterSubentEnd,
+    AfterEndEntry,
+    AfterEndTrans,
+};
+
+std::vector<std::string_view> splitRecords(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+bool isDigits(std::string_view s)
+{
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool isAccession(std::string_view s)
+{
+    if (s.size() != 5)
+        return false;
+    const char area = s.front();
+    return ((area >= '0' && area <= '9') || (area >= 'A' && area <= 'Z')) && isDigits(s.substr(1));
+}
+
+// Columns of the non-blank text in first..last, or {0, 0}.
+std::pair<int, int> textSpan(std::string_view line, int first, int last)
+{
+    const std::string_view f = Columns(line, first, last);
+    size_t b = 0, e = f.size();
+    while (b < e && f[b] == ' ')
+        ++b;
+    while (e > b && f[e - 1] == ' ')
+        --e;
+    if (b == e)
+        return {0, 0};
+    return {first + static_cast<int>(b), first + static_cast<int>(e) - 1};
+}
+
+class Checker {
+public:
+    Checker(CheckReport& report, const CodeDictionary* dict) : m_report(report), m_sink(report, dict) {}
+    void run(std::string_view text);
+
+private:
+    struct Section {
+        int line = 0;           // the BIB, COMMON or DATA record
+        int records = 0;        // records between it and its end record
+        int keywords = 0;       // BIB: keyword records
+        int fields = 0;         // COMMON/DATA: N1
+        int perRow = 1;         // records per table row
+        int headings = 0;
+        bool fieldsGiven = false;
+    };
+
+    [[nodiscard]] std::string_view line(int k) const { return m_lines[static_cast<size_t>(k - 1)]; }
+    [[nodiscard]] bool isLabel(std::string_view key) const;
+    [[nodiscard]] std::string expected() const;
+    void record(int k);
+    void label(int k, std::string_view key);
+    bool accepts(std::string_view key) const;
+    void structureError(int k, std::string message);
+    void countCheck(int k, int first, int last, int expectedCount, std::string_view name);
+    void closeSection(bool checked);
+    void checkCharacters(int k);
+    void checkDate(int k);
+    void entryRecord(int k);
+    void subentRecord(int k, bool noSubent);
+    void bibRecord(int k, std::string_view key);
+    void flushKeyword();
+    void tableRecord(int k);
+    void checkHeading(const PlacedText& heading);
+
+    CheckReport& m_report;
+    CheckSink m_sink;
+    std::vector<std::string_view> m_lines;
+    State m_state = State::BeforeTrans;
+
+    Section m_section;
+    // Units whose structure went wrong: their counts are not checked.
+    bool m_subentBroken = false;
+    bool m_entryBroken = false;
+    int m_subentRecords = 0;
+    int m_subentries = 0;
+    int m_entries = 0;
+    int m_lastSubentry = 0;
+    std::string m_entryAccession;
+    bool m_subentFlagged = false;
+    bool m_subentHasData = false;
+
+    std::string m_keyword;
+    std::vector<int> m_keywordLines;
+};
+
+bool Checker::isLabel(std::string_view key) const
+{
+    if (key.empty() || !IsKnownIdentifier(key))
+        return false;
+    // Inside COMMON and DATA "DATA" is a heading, not an identifier.
+    if (m_state == State::InCommon || m_state == State::InData)
+        return key != "DATA" && key != "COMMON" && key != "BIB";
+    return true;
+}
+
+std::string Checker::expected() const
+{
+    switch (m_state) {
+    case State::BeforeTrans: return "TRANS";
+    case State::AfterTrans: return "ENTRY";
+    case State::AfterEntry: return "SUBENT";
+    case State::AfterSubent: return "BIB";
+    case State::InBib: return "ENDBIB";
+    case State::AfterBib: return "COMMON";
+    case State::InCommon: return "ENDCOMMON";
+    case State::AfterCommon: return "ENDSUBENT";
+    case State::InData: return "ENDDATA";
+    case State::AfterData: return "ENDSUBENT";
+    case State::AfterSubentEnd: return "ENDENTRY";
+    case State::AfterEndEntry: return "ENTRY";
+    case State::AfterEndTrans: return "";
+    }
+    return "";
+}
+
+bool Checker::accepts(std::string_view key) const
+{
+    switch (m_state) {
+    case State::BeforeTrans: return key == "TRANS";
+    case State::AfterTrans: return key == "ENTRY";
+    case State::AfterEntry: return key == "SUBENT" || key == "NOSUBENT";
+    // A bare SUBENT record stands for a deleted subentry in master files.
+    case State::AfterSubent:
+        return key == "BIB" || key == "NOBIB" || key == "SUBENT" || key == "NOSUBENT" || key == "ENDENTRY";
+    case State::InBib: return key == "ENDBIB";
+    case State::AfterBib: return key == "COMMON" || key == "NOCOMMON";
+    case State::InCommon: return key == "ENDCOMMON";
+    case State::AfterCommon: return key == "DATA" || key == "NODATA" || key == "ENDSUBENT";
+    case State::InData: return key == "ENDDATA";
+    case State::AfterData: return key == "ENDSUBENT";
+    case State::AfterSubentEnd: return key == "SUBENT" || key == "NOSUBENT" || key == "ENDENTRY";
+    case State::AfterEndEntry: return key == "ENTRY" || key == "ENDTRANS";
+    case State::AfterEndTrans: return false;
+    }
+    return false;
+}
+
+void Checker::structureError(int k, std::string message)
+{
+    m_sink.error(kStructurePass, std::move(message), k);
+    m_subentBroken = true;
+    m_entryBroken = true;
+}
+
+void Checker::countCheck(int k, int first, int last, int expectedCount, std::string_view name)
+{
+    const std::string_view given = FieldText(line(k), first, last);
+    if (given.empty())
+        return;
+    int value = -1;
+    if (ParseInt(given, value) && value == expectedCount)
+        return;
+    const auto [b, e] = textSpan(line(k), first, last);
+    m_sink.error(kStructurePass, std::string(name) + " count should be " + std::to_string(expectedCount), k, b, e);
+}
+
+void Checker::closeSection(bool checked)
+{
+    const bool inSection = m_state == State::InBib || m_state == State::InCommon || m_state == State::InData;
+    if (!inSection)
+        return;
+    if (m_state == State::InBib)
+        flushKeyword();
+    if (checked && !m_subentBroken) {
+        const int s = m_section.line;
+        if (m_state == State::InBib) {
+            countCheck(s, kN1First, kN1Last, m_section.keywords, "N1");
+            countCheck(s, kN2First, kN2Last, m_section.records, "N2");
+        } else if (m_state == State::InCommon) {
+            countCheck(s, kN2First, kN2Last, m_section.records, "N2");
+        } else {
+            const int perRow = m_section.perRow;
+            if (m_section.records % perRow != 0)
+                m_sink.error(kStructurePass, "Incomplete DATA row", s);
+            else
+                countCheck(s, kN2First, kN2Last, std::max(0, m_section.records / perRow - 2), "N2");
+        }
+    }
+}
+
+void Checker::checkCharacters(int k)
+{
+    const std::string_view l = line(k);
+    for (size_t i = 0; i < l.size(); ++i) {
+        const auto c = static_cast<unsigned char>(l[i]);
+        if (c < 32 || c > 126) {
+            const int col = static_cast<int>(i) + 1;
+            m_sink.error(kContentPass, "Illegal character", k, col, col);
+            break;
+        }
+    }
+    const size_t used = TrimRight(l).size();
+    if (used > static_cast<size_t>(kRecordWidth))
+        m_sink.error(kContentPass, "Record longer than 80 columns", k, kRecordWidth + 1, static_cast<int>(used));
+}
+
+void Checker::checkDate(int k)
+{
+    const std::string_view date = FieldText(line(k), kN2First, kN2Last);
+    if (date.empty())
+        return;
+    if (!IsValidDate(date)) {
+        const auto [b, e] = textSpan(line(k), kN2First, kN2Last);
+        m_sink.error(kContentPass, "Illegal date", k, b, e);
+    }
+}
+
+void Checker::entryRecord(int k)
+{
+    const std::string_view l = line(k);
+    const std::string accession(FieldText(l, kN1First, kN1Last));
+    m_entryAccession = LeftJustify(accession, 5);
+    m_sink.setUnit(m_entryAccession, "000");
+    m_report.entries.push_back({k, m_entryAccession, std::string(FieldText(l, kDateFirst, kDateLast))});
+    ++m_entries;
+    ++m_report.statistics.entries;
+    if (Columns(l, kFlagColumn, kFlagColumn).empty() || Columns(l, kFlagColumn, kFlagColumn) == " ")
+        ++m_report.statistics.newEntries;
+    m_subentries = 0;
+    m_lastSubentry = 0;
+    m_entryBroken = false;
+    const auto [b, e] = textSpan(l, kN1First, kN1Last);
+    // TRANS files need not list their entries in order: only the form is checked.
+    if (!isAccession(accession))
+        m_sink.error(kStructurePass, "Illegal accession number", k, b, e);
+    checkDate(k);
+}
+
+void Checker::subentRecord(int k, bool noSubent)
+{
+    const std::string_view l = line(k);
+    const std::string_view sub = SubaccessionOf(l);
+    const auto [b, e] = textSpan(l, kN1First, kN1Last);
+    const std::string number = sub.size() >= 3 ? std::string(sub.substr(sub.size() - kSubentryWidth)) : "000";
+    m_sink.setUnit(m_entryAccession, number);
+    ++m_subentries;
+    ++m_report.statistics.subentries;
+    m_subentRecords = 0;
+    m_subentBroken = false;
+    m_subentHasData = false;
+    m_subentFlagged = !noSubent && Columns(l, kFlagColumn, kFlagColumn) != " " && !Columns(l, kFlagColumn, kFlagColumn).empty();
+    if (sub.size() != 8 || !isDigits(sub.substr(5)) || !isAccession(sub.substr(0, 5))) {
+        m_sink.error(kStructurePass, "Illegal subaccession number", k, b, e);
+    } else if (sub.substr(0, 5) != Trim(m_entryAccession)) {
+        m_sink.error(kStructurePass, "Subaccession differs from entry", k, b, e);
+    } else {
+        const int n = SubentryNumber(sub);
+        if (m_lastSubentry == 0 && n != 1)
+            m_sink.error(kStructurePass, "First subentry is not 001", k, b, e);
+        else if (m_lastSubentry != 0 && n <= m_lastSubentry)
+            m_sink.error(kStructurePass, "Subentry out of sequence", k, b, e);
+        m_lastSubentry = n;
+    }
+    checkDate(k);
+}
+
+void Checker::label(int k, std::string_view key)
+{
+    // The unit records name their own unit in a finding about them.
+    if (key == "ENTRY")
+        m_sink.setUnit(LeftJustify(FieldText(line(k), kN1First, kN1Last), 5), "000");
+    else if ((key == "SUBENT" || key == "NOSUBENT") && SubaccessionOf(line(k)).size() >= kSubentryWidth)
+        m_sink.setUnit(m_entryAccession, std::string(SubaccessionOf(line(k)).substr(SubaccessionOf(line(k)).size() - kSubentryWidth)));
+    if (!accepts(key)) {
+        if (m_state == State::AfterEndTrans)
+            structureError(k, "Record found after ENDTRANS");
+        else
+            structureError(k, "Label invalid or missing: " + LeftJustify(expected(), 10));
+        closeSection(false);
+    }
+    const std::string_view l = line(k);
+    const bool inSubent = m_state != State::AfterEntry && m_state != State::AfterSubentEnd
+                          && m_state != State::AfterEndEntry && m_state != State::AfterTrans
+                          && m_state != State::BeforeTrans && m_state != State::AfterEndTrans;
+
+    if (key == "TRANS") {
+        checkDate(k);
+        m_state = State::AfterTrans;
+    } else if (key == "ENTRY") {
+        entryRecord(k);
+        m_state = State::AfterEntry;
+    } else if (key == "SUBENT" || key == "NOSUBENT") {
+        subentRecord(k, key == "NOSUBENT");
+        m_state = key == "SUBENT" ? State::AfterSubent : State::AfterSubentEnd;
+    } else if (key == "BIB" || key == "COMMON" || key == "DATA") {
+        ++m_subentRecords;
+        m_section = Section{};
+        m_section.line = k;
+        if (key != "BIB") {
+            const int n1 = FieldInt(l, kN1First, kN1Last);
+            m_section.fieldsGiven = n1 > 0;
+            m_section.fields = std::max(n1, 0);
+            m_section.perRow = n1 > 0 ? (n1 + kFieldsPerRecord - 1) / kFieldsPerRecord : 1;
+        }
+        if (key == "DATA") {
+            m_subentHasData = true;
+            if (!m_subentFlagged)
+                ++m_report.statistics.newDataSubentries;
+        }
+        m_keyword.clear();
+        m_keywordLines.clear();
+        m_state = key == "BIB" ? State::InBib : key == "COMMON" ? State::InCommon : State::InData;
+    } else if (key == "ENDBIB" || key == "ENDCOMMON" || key == "ENDDATA") {
+        const bool matches = (key == "ENDBIB" && m_state == State::InBib) || (key == "ENDCOMMON" && m_state == State::InCommon)
+                             || (key == "ENDDATA" && m_state == State::InData);
+        if (matches) {
+            closeSection(true);
+            if (!m_subentBroken)
+                countCheck(k, kN1First, kN1Last, m_section.records, "N1");
+        }
+        ++m_subentRecords;
+        m_state = key == "ENDBIB" ? State::AfterBib : key == "ENDCOMMON" ? State::AfterCommon : State::AfterData;
+    } else if (key == "NOBIB" || key == "NOCOMMON" || key == "NODATA") {
+        ++m_subentRecords;
+        m_state = key == "NOBIB" ? State::AfterBib : key == "NOCOMMON" ? State::AfterCommon : State::AfterData;
+    } else if (key == "ENDSUBENT") {
+        if (inSubent && !m_subentBroken)
+            countCheck(k, kN1First, kN1Last, m_subentRecords, "N1");
+        m_state = State::AfterSubentEnd;
+    } else if (key == "ENDENTRY") {
+        if (!m_entryBroken)
+            countCheck(k, kN1First, kN1Last, m_subentries, "N1");
+        m_sink.setUnit(m_entryAccession, "000");
+        m_state = State::AfterEndEntry;
+    } else if (key == "ENDTRANS") {
+        countCheck(k, kN1First, kN1Last, m_entries, "N1");
+        m_state = State::AfterEndTrans;
+    }
+}
+
+void Checker::bibRecord(int k, std::string_view key)
+{
+    ++m_section.records;
+    ++m_subentRecords;
+    if (key.empty()) {
+        if (m_keyword.empty())
+            m_sink.error(kContentPass, "Keyword missing", k, kKeywordFirst, kKeywordLast);
+        m_keywordLines.push_back(k);
+        return;
+    }
+    flushKeyword();
+    ++m_section.keywords;
+    m_keyword = std::string(key);
+    m_keywordLines.assign(1, k);
+    const auto [b, e] = textSpan(line(k), kKeywordFirst, kKeywordLast);
+    if (m_sink.has(Dict::Keywords)) {
+        if (const CodeInfo* info = m_sink.dictionary()->find(Dict::Keywords, key)) {
+            PlacedText t;
+            t.append(key, k, b);
+            m_sink.reportStatus(*info, t);
+        } else {
+            m_sink.error(kContentPass, "Keyword not in dictionary 2", k, b, e);
+        }
+    } else if (!IsBibKeyword(key) && key != "ANG-SEC") {
+        m_sink.error(kContentPass, "Unknown keyword", k, b, e);
+    }
+}
+
+// Codes start with "(" in column 12 of a keyword's record and may run on into
+// its continuation records until the parentheses balance.
+void Checker::flushKeyword()
+{
+    if (m_keyword.empty() || m_keywordLines.empty())
+        return;
+    const size_t n = m_keywordLines.size();
+    for (size_t i = 0; i < n; ++i) {
+        const int k = m_keywordLines[i];
+        if (Columns(line(k), kTextFirst, kTextFirst) != "(")
+            continue;
+        PlacedText code;
+        int depth = 1;
+        size_t r = i;
+        int col = kTextFirst + 1;
+        while (depth > 0) {
+            const std::string_view text = Columns(line(m_keywordLines[r]), col, kTextLast);
+            size_t j = 0;
+            for (; j < text.size(); ++j) {
+                const char c = text[j];
+                if (c == '(')
+                    ++depth;
+                else if (c == ')' && --depth == 0)
+                    break;
+                code.append(text.substr(j, 1), m_keywordLines[r], col + static_cast<int>(j));
+            }
+            if (depth == 0 || r + 1 >= n)
+                break;
+            ++r;
+            col = kTextFirst;
+        }
+        if (depth > 0) {
+            m_sink.error(kContentPass, "Unbalanced parentheses", k, kTextFirst, kTextFirst);
+            continue;
+        }
+        CheckKeywordCode(m_sink, m_keyword, code);
+        i = r;
+    }
+    m_keywordLines.clear();
+}
+
+void Checker::checkHeading(const PlacedText& heading)
+{
+    if (!m_sink.has(Dict::Headings))
+        return;
+    const CodeDictionary& dict = *m_sink.dictionary();
+    const CodeInfo* info = dict.find(Dict::Headings, heading.text);
+    if (!info) {
+        // Numbered headings (MONIT2-ERR, DATA-ERR3) come from the plain ones.
+        std::string plain;
+        for (char c : heading.text)
+            if (c < '0' || c > '9')
+                plain += c;
+        if (plain != heading.text)
+            info = dict.find(Dict::Headings, plain);
+    }
+    if (info)
+        m_sink.reportStatus(*info, heading);
+    else
+        m_sink.at(Severity::Error, "Heading not in dictionary 24", heading);
+}
+
+void Checker::tableRecord(int k)
+{
+    const int r = m_section.records++;
+    ++m_subentRecords;
+    const std::string_view l = line(k);
+    const int perRow = m_section.perRow;
+    const int part = r / perRow; // 0 headings, 1 units, 2.. values
+    const int within = r % perRow;
+    for (int f = 1; f <= kFieldsPerRecord; ++f) {
+        const int field = within * kFieldsPerRecord + f;
+        const int first = DataFieldFirstColumn(f);
+        const int last = first + kFieldWidth - 1;
+        const auto [b, e] = textSpan(l, first, last);
+        const bool beyond = m_section.fieldsGiven && field > m_section.fields;
+        if (b == 0)
+            continue;
+        if (beyond) {
+            m_sink.error(kContentPass, "Field beyond N1 not blank", k, b, e);
+            continue;
+        }
+        PlacedText t;
+        t.append(Columns(l, b, e), k, b);
+        if (part == 0) {
+            // Column 11 of a heading field is a pointer.
+            const auto [hb, he] = textSpan(l, first, last - 1);
+            t = PlacedText{};
+            if (hb > 0)
+                t.append(Columns(l, hb, he), k, hb);
+            ++m_section.headings;
+            checkHeading(t);
+        } else if (part == 1) {
+            m_sink.checkCode(Dict::Units, t);
+        } else if (!IsExforNumber(t.text)) {
+            m_sink.error(kContentPass, "Illegal numeric field", k, b, e);
+        }
+    }
+    if (part == 0 && within == perRow - 1 && m_section.fieldsGiven && m_section.headings != m_section.fields) {
+        const auto [b, e] = textSpan(line(m_section.line), kN1First, kN1Last);
+        m_sink.error(kContentPass, "Number of headings differs from N1", m_section.line, b, e);
+    }
+}
+
+void Checker::record(int k)
+{
+    checkCharacters(k);
+    const std::string_view l = line(k);
+    const std::string_view key = RecordKey(l);
+    if (isLabel(key)) {
+        label(k, key);
+        return;
+    }
+    switch (m_state) {
+    case State::InBib:
+        bibRecord(k, key);
+        return;
+    case State::InCommon:
+    case State::InData:
+        tableRecord(k);
+        return;
+    default:
+        break;
+    }
+    if (m_state != State::AfterEntry && m_state != State::AfterSubentEnd && m_state != State::AfterEndEntry)
+        ++m_subentRecords;
+    if (m_state == State::AfterEndTrans)
+        structureError(k, "Record found after ENDTRANS");
+    else
+        structureError(k, "Label invalid or missing: " + LeftJustify(expected(), 10));
+}
+
+void Checker::run(std::string_view text)
+{
+    m_lines = splitRecords(text);
+    m_report.statistics.records = static_cast<int>(m_lines.size());
+    for (int k = 1; k <= static_cast<int>(m_lines.size()); ++k)
+        record(k);
+    if (m_state == State::InBib)
+        flushKeyword();
+    if (m_state != State::AfterEndTrans)
+        m_sink.error(kStructurePass, "End-of-file found while looking for:    " + LeftJustify(expected(), 10), 0);
+}
+
+} // namespace
+
+CheckReport CheckExforText(std::string_view text, const CodeDictionary* dict)
+{
+    CheckReport report;
+    Checker(report, dict).run(text);
+    return report;
+}
+
+} // namespace caldera

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "tools/checkreport.h"
+
+#include <string_view>
+
+namespace caldera {
+
+class CodeDictionary;
+
+// The checker stand-in: checks the records of an entry or TRANS file (labels and
+// their order, counts, numbers, dates, characters, codes against the
+// dictionaries, COMMON and DATA tables). Without a dictionary, or for a
+// dictionary it does not hold, the code checks are skipped. Never fails: any
+// text gives a report.
+[[nodiscard]] CheckReport CheckExforText(std::string_view text, const CodeDictionary* dict);
+
+} // namespace caldera
