@@ -240,7 +240,11 @@ bool TDtMd::Search(DictDataset& dataset, std::string_view text)
     SetNameFilter(std::string(text));
     dataset.setFiltered(false);
     dataset.setFiltered(true);
-    return dataset.first() && !dataset.currentName().empty();
+    if (!dataset.first())
+        return false;
+    // A record with an empty display text counts as nothing found; datasets
+    // without a display field only need a record.
+    return dataset.displayRule() == DisplayRule::None || !dataset.currentName().empty();
 }
 
 bool TDtMd::ConfirmCodeStatus(DictDataset& dataset, Prompter& prompter)
