@@ -1,11 +1,13 @@
 # The dictionary store beside the program, built from the DANIEL backup whenever
 # the backup (or the importer) is newer than the store.
+# $CALDERA_DICTIONARY_SOURCE (read when CMake configures) wins over the cache.
 if(DEFINED ENV{CALDERA_DICTIONARY_SOURCE} AND NOT "$ENV{CALDERA_DICTIONARY_SOURCE}" STREQUAL "")
-  set(_dict_default "$ENV{CALDERA_DICTIONARY_SOURCE}")
+  set(CALDERA_DICTIONARY_SOURCE "$ENV{CALDERA_DICTIONARY_SOURCE}" CACHE FILEPATH
+      "DANIEL dictionary backup the store is built from" FORCE)
 else()
-  set(_dict_default "${CALDERA_EXFOR_DIR}/dan_back_new.9129")
+  set(CALDERA_DICTIONARY_SOURCE "${CALDERA_EXFOR_DIR}/dan_back_new.9129" CACHE FILEPATH
+      "DANIEL dictionary backup the store is built from")
 endif()
-set(CALDERA_DICTIONARY_SOURCE "${_dict_default}" CACHE FILEPATH "DANIEL dictionary backup the store is built from")
 
 set(CALDERA_DICTIONARY_STORE ${CALDERA_PROGRAM_DIR}/d4acc1.sqlite)
 add_custom_command(
@@ -16,8 +18,15 @@ add_custom_command(
   VERBATIM)
 add_custom_target(dictionary_store ALL DEPENDS ${CALDERA_DICTIONARY_STORE})
 
-# Programs that read the store.
-foreach(t test_dict bench_dict caldera)
+# Every test and benchmark program may read the store beside it, as does the app.
+set(_dict_users caldera)
+foreach(dir tests bench)
+  if(EXISTS ${CMAKE_SOURCE_DIR}/${dir}/CMakeLists.txt)
+    get_directory_property(_targets DIRECTORY ${CMAKE_SOURCE_DIR}/${dir} BUILDSYSTEM_TARGETS)
+    list(APPEND _dict_users ${_targets})
+  endif()
+endforeach()
+foreach(t ${_dict_users})
   if(TARGET ${t})
     add_dependencies(${t} dictionary_store)
   endif()

@@ -3,6 +3,7 @@
 #include "config/settings.h"
 #include "dict/statusflag.h"
 
+#include <charconv>
 #include <cstdio>
 #include <unordered_set>
 
@@ -109,6 +110,7 @@ TDtMd::TDtMd(const TSettings& settings)
     addBrowse(236, R::CodeShortHelpLongExpansion, 250);
     // Every browse dataset starts filtered except the related-reference types.
     m_browse[17]->setFiltered(false);
+    m_searchSource = &ds("AddTbl");
 }
 
 TDtMd::~TDtMd()
@@ -209,20 +211,17 @@ void TDtMd::CloseBrowseTables()
     SetNameFilter({});
 }
 
+int TDtMd::currentIndexNumber()
+{
+    const std::string text(TrimBlanks(Dic950Tbl().currentValue("iNumber")));
+    int number = 0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return ec == std::errc() && ptr == text.data() + text.size() ? number : 0;
+}
+
 void TDtMd::SelectBrowseTable()
 {
-    DictDataset& index = Dic950Tbl();
-    int number = 0;
-    const std::string text = index.currentValue("iNumber");
-    m_browseTable = nullptr;
-    if (text.empty())
-        return;
-    try {
-        number = std::stoi(text);
-    } catch (...) {
-        return;
-    }
-    m_browseTable = BrowseDataset(number);
+    m_browseTable = BrowseDataset(currentIndexNumber());
 }
 
 std::vector<std::string> TDtMd::ListCodes(DictDataset& dataset)
@@ -276,7 +275,7 @@ std::vector<DictTreeNode> TDtMd::DictionaryTree()
             continue;
         DictTreeNode node;
         node.text = index.currentName();
-        node.number = std::stoi(index.currentValue("iNumber"));
+        node.number = currentIndexNumber();
         SetNameFilter({});
         browse->setFiltered(false);
         browse->setFiltered(true);

@@ -108,6 +108,10 @@ public:
     void SetNotifyParticleScroll(bool on) { m_notifyParticleScroll = on; }
     void SetParticleScrollHandler(std::function<void()> handler) { m_particleScroll = std::move(handler); }
 
+    // The dataset the search dialog works on (AddTbl at start).
+    [[nodiscard]] DictDataset* SearchSource() const { return m_searchSource; }
+    void SetSearchSource(DictDataset* dataset) { m_searchSource = dataset; }
+
     // ---- Browsing
     // Open (close) Dic950Tbl and every browse dataset; both clear NameFilter.
     void OpenBrowseTables();
@@ -161,6 +165,8 @@ private:
              DictDataset::Loader loader = {});
     void addBrowse(int number, DisplayRule rule, int width);
     [[nodiscard]] DictDataset::Loader tableLoader(int dictionary);
+    // iNumber of the current Dic950Tbl record, or 0.
+    [[nodiscard]] int currentIndexNumber();
 
     const TSettings& m_settings;
     DictStore m_store;
@@ -172,6 +178,7 @@ private:
     std::map<std::string, std::unique_ptr<DictDataset>, std::less<>> m_datasets;
     std::map<int, DictDataset*> m_browse;
     DictDataset* m_browseTable = nullptr;
+    DictDataset* m_searchSource = nullptr;
     std::vector<std::pair<const char*, std::string>> m_istpParams;
     std::vector<std::pair<const char*, std::string>> m_cmpndParams;
 };
