@@ -76,6 +76,11 @@ void MemoryDocument::replaceLines(int first, int count, const std::vector<std::s
         return;
     aboutToEdit();
     count = std::clamp(count, 0, lineCount() - first + 1);
+    if (static_cast<size_t>(count) == lines.size()) {
+        // Same number of lines: rewrite in place instead of shifting the rest.
+        std::copy(lines.begin(), lines.end(), m_lines.begin() + (first - 1));
+        return;
+    }
     m_lines.erase(m_lines.begin() + (first - 1), m_lines.begin() + (first - 1 + count));
     m_lines.insert(m_lines.begin() + (first - 1), lines.begin(), lines.end());
     if (m_lines.empty())
