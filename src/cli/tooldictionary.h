@@ -13,7 +13,7 @@ std::string ProgramFolder();
 
 // The dictionaries for the checker and the viewer: the file named by
 // `explicitPath`, else by CALDERA_DICTIONARY_SOURCE (a DANIEL backup), else the
-// dictionary store in the program folder. Returns null, with a note on stderr,
+// dictionary store (d4acc1.sqlite) in the program folder. Returns null, with a note on stderr,
 // when none can be read: the code checks are then skipped.
 std::unique_ptr<MemoryCodeDictionary> LoadToolDictionary(const std::string& explicitPath, const char* command);
 

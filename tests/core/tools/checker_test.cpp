@@ -2,6 +2,7 @@
 #include "tools/codedictionary.h"
 #include "tools/errreport.h"
 #include "tools/exforchecker.h"
+#include "tools/storedictionary.h"
 
 #include "entry/clock.h"
 #include "entry/textfile.h"
@@ -240,4 +241,17 @@ TEST(Checker, NumbersAndDates)
         EXPECT_TRUE(IsValidDate(good)) << good;
     for (const char* bad : {"20230229", "19000229", "20241301", "20240100", "2024011", "2024O101", "18991231"})
         EXPECT_FALSE(IsValidDate(bad)) << bad;
+}
+
+TEST(Checker, DictionaryStoreAndBackupGiveTheSameFindings)
+{
+    MemoryCodeDictionary store;
+    std::string error;
+    ASSERT_TRUE(LoadDictionaryStore((fs::path(CALDERA_PROGRAM_DIR) / "d4acc1.sqlite").string(), store, error)) << error;
+    EXPECT_FALSE(LoadDictionaryStore((fs::path(CALDERA_PROGRAM_DIR) / "no-such.sqlite").string(), store, error));
+    for (const auto& e : fs::directory_iterator(kExfor / "entries")) {
+        const std::string text = readFile(e.path());
+        EXPECT_EQ(describeAll(CheckExforText(text, &store)), describeAll(CheckExforText(text, &dictionary())))
+            << e.path().filename();
+    }
 }

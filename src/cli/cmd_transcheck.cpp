@@ -1,0 +1,42 @@
+// caldera-tools transcheck [--dictionary PATH] FILE BASE: writes BASE.xml with the findings.
+#include "command.h"
+#include "tooldictionary.h"
+
+#include "entry/textfile.h"
+#include "tools/exforchecker.h"
+#include "tools/transcheckxml.h"
+
+#include <filesystem>
+#include <iostream>
+
+namespace {
+
+int transcheck(const std::vector<std::string>& given)
+{
+    std::vector<std::string> args = given;
+    const std::string dictPath = caldera::cli::TakeDictionaryOption(args);
+    if (args.size() != 2) {
+        std::cerr << "usage: caldera-tools transcheck [--dictionary PATH] FILE BASE\n";
+        return 2;
+    }
+    const std::string& path = args[0];
+    std::string text, error;
+    if (!caldera::ReadTextFile(path, text, error)) {
+        std::cerr << "caldera-tools transcheck: cannot read " << error << "\n";
+        return 1;
+    }
+    const auto dict = caldera::cli::LoadToolDictionary(dictPath, "transcheck");
+    const auto report = caldera::CheckExforText(text, dict.get());
+    const std::string name = std::filesystem::path(path).filename().string();
+    if (!caldera::WriteFileAtomic(args[1] + ".xml", caldera::FormatTransCheckXml(report, text, name), error)) {
+        std::cerr << "caldera-tools transcheck: cannot write " << error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+const caldera::cli::Registration reg("transcheck",
+                                     "transcheck [--dictionary PATH] FILE BASE  check the records, write BASE.xml",
+                                     transcheck);
+
+} // namespace

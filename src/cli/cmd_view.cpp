@@ -1,0 +1,37 @@
+// caldera-tools view [--dictionary PATH] FILE OUT: writes a readable HTML page of an entry.
+#include "command.h"
+#include "tooldictionary.h"
+
+#include "entry/textfile.h"
+#include "tools/htmlview.h"
+
+#include <filesystem>
+#include <iostream>
+
+namespace {
+
+int view(const std::vector<std::string>& given)
+{
+    std::vector<std::string> args = given;
+    const std::string dictPath = caldera::cli::TakeDictionaryOption(args);
+    if (args.size() != 2) {
+        std::cerr << "usage: caldera-tools view [--dictionary PATH] FILE OUT.htm\n";
+        return 2;
+    }
+    std::string text, error;
+    if (!caldera::ReadTextFile(args[0], text, error)) {
+        std::cerr << "caldera-tools view: cannot read " << error << "\n";
+        return 1;
+    }
+    const auto dict = caldera::cli::LoadToolDictionary(dictPath, "view");
+    const std::string title = std::filesystem::path(args[0]).filename().string();
+    if (!caldera::WriteFileAtomic(args[1], caldera::FormatEntryHtml(text, title, dict.get()), error)) {
+        std::cerr << "caldera-tools view: cannot write " << error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+const caldera::cli::Registration reg("view", "view [--dictionary PATH] FILE OUT.htm  write a readable HTML page", view);
+
+} // namespace

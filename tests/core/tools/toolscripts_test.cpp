@@ -1,0 +1,141 @@
+#include "tools/checkresult.h"
+#include "tools/processrunner.h"
+
+#include "entry/textfile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+using namespace caldera;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kExfor(CALDERA_EXFOR_DIR);
+const fs::path kProgram(CALDERA_PROGRAM_DIR);
+
+std::string readFile(const fs::path& p)
+{
+    std::string text, error;
+    EXPECT_TRUE(ReadTextFile(p.string(), text, error)) << error;
+    return text;
+}
+
+void writeFile(const fs::path& p, const std::string& text, bool executable = false)
+{
+    std::ofstream(p, std::ios::binary) << text;
+    if (executable)
+        fs::permissions(p, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec, fs::perm_options::replace);
+}
+
+class ToolScripts : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = fs::temp_directory_path() / ("caldera-tools-test-" + std::to_string(::getpid()));
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    fs::path copyEntry(const std::string& name)
+    {
+        const fs::path src = fs::exists(kExfor / "entries" / name) ? kExfor / "entries" / name : kExfor / "trans" / name;
+        fs::copy_file(src, m_dir / name);
+        return m_dir / name;
+    }
+
+    fs::path m_dir;
+    SystemProcessRunner m_runner;
+};
+
+} // namespace
+
+TEST_F(ToolScripts, OrderScriptReproducesTheReferenceThroughTheCommandLine)
+{
+    ::setenv("CALDERA_TODAY", "20261212", 1);
+    for (const char* name : {"10333.x4", "R0033.x4", "prelim.1470"}) {
+        const fs::path file = copyEntry(name);
+        const auto r = m_runner.run((kProgram / "ORDER" / "order.sh").string(), {file.string()});
+        ASSERT_TRUE(r.started) << r.error;
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(readFile(file.string() + ".ord"), readFile(kExfor / "reference" / (std::string(name) + ".ord"))) << name;
+    }
+    ::unsetenv("CALDERA_TODAY");
+}
+
+TEST_F(ToolScripts, CheckScriptsWriteTheResultsThePanelReads)
+{
+    const fs::path file = copyEntry("A1224.x4");
+    auto r = m_runner.run((kProgram / "ZCHEX" / "rchex.sh").string(), {file.string()});
+    ASSERT_TRUE(r.started) << r.error;
+    const auto lines = CheckResultLines(readFile(file.string() + ".err"));
+    // The dictionary store beside the program is found: the extinct journal codes show.
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "  ??  WARNING  Extinct code found                     "), 4);
+
+    const std::string base = TransCheckBase(file.string());
+    r = m_runner.run((kProgram / "Trans_Checker" / "janis-trans-checker.sh").string(), {file.string(), base});
+    ASSERT_TRUE(r.started) << r.error;
+    const auto xml = ReadCheckResultXml(base + ".xml");
+    ASSERT_TRUE(xml.ok);
+    EXPECT_EQ(xml.warnings, 4);
+    EXPECT_EQ(xml.exceptions, 2);
+
+    const fs::path page = m_dir / "A1224.x4.htm";
+    r = m_runner.run((kProgram / "x4plus" / "x4tox4plus.sh").string(), {file.string(), page.string()});
+    ASSERT_TRUE(r.started) << r.error;
+    EXPECT_NE(readFile(page).find("<dt>REACTION</dt>"), std::string::npos);
+}
+
+TEST_F(ToolScripts, ScriptsPreferTheRealProgramInTheirFolder)
+{
+    // A program folder of our own, with stand-ins for the NRDC programs.
+    for (const char* folder : {"ZCHEX", "ORDER"})
+        fs::create_directories(m_dir / "prog" / folder);
+    fs::copy_file(kProgram / "ZCHEX" / "rchex.sh", m_dir / "prog" / "ZCHEX" / "rchex.sh");
+    fs::copy_file(kProgram / "ORDER" / "order.sh", m_dir / "prog" / "ORDER" / "order.sh");
+    // The checker must be run inside its folder, on a short name.
+    writeFile(m_dir / "prog" / "ZCHEX" / "zchex",
+              "#!/bin/sh\n[ -f ./zchex ] || exit 3\n[ ${#1} -le 65 ] || exit 4\n"
+              "[ \"$2 $3\" = \"D N\" ] || exit 5\necho \"checked $(basename \"$1\")\" > \"$1.err\"\n",
+              true);
+    writeFile(m_dir / "prog" / "ORDER" / "zorder", "#!/bin/sh\necho ordered > \"$1.ord\"\n", true);
+
+    const fs::path deep = m_dir / std::string(70, 'd');
+    fs::create_directories(deep);
+    const fs::path file = deep / "A1224.x4";
+    fs::copy_file(kExfor / "entries" / "A1224.x4", file);
+    auto r = m_runner.run((m_dir / "prog" / "ZCHEX" / "rchex.sh").string(), {file.string()});
+    ASSERT_TRUE(r.started);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(readFile(file.string() + ".err").rfind("checked chk.", 0), 0u);
+    // The short-named copy is gone again.
+    int left = 0;
+    for (const auto& e : fs::directory_iterator(m_dir / "prog" / "ZCHEX"))
+        left += e.path().filename().string().rfind("chk.", 0) == 0;
+    EXPECT_EQ(left, 0);
+
+    r = m_runner.run((m_dir / "prog" / "ORDER" / "order.sh").string(), {file.string()});
+    EXPECT_EQ(readFile(file.string() + ".ord"), "ordered\n");
+}
+
+TEST_F(ToolScripts, RunnerPassesArgumentsUntouchedAndReportsLaunchFailure)
+{
+    const fs::path echo = m_dir / "args.sh";
+    writeFile(echo, "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\"; done > \"$0.out\"\nexit 7\n", true);
+    const auto r = m_runner.run(echo.string(), {"a b", "$(touch x)", "'q'", ";|&", ""});
+    ASSERT_TRUE(r.started);
+    EXPECT_EQ(r.exitCode, 7);
+    EXPECT_EQ(readFile(echo.string() + ".out"), "[a b]\n[$(touch x)]\n['q']\n[;|&]\n[]\n");
+    EXPECT_FALSE(fs::exists(m_dir / "x"));
+
+    const auto missing = m_runner.run((m_dir / "no-such-program").string(), {});
+    EXPECT_FALSE(missing.started);
+    EXPECT_FALSE(missing.error.empty());
+    writeFile(m_dir / "plain.txt", "not a program");
+    EXPECT_FALSE(m_runner.run((m_dir / "plain.txt").string(), {}).started);
+}
