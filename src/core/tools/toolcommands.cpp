@@ -1,0 +1,151 @@
+#include "tools/toolcommands.h"
+
+#include "config/pathrules.h"
+#include "entry/record.h"
+#include "entry/textdocument.h"
+#include "tools/checkresult.h"
+
+#include <filesystem>
+
+namespace caldera {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t kMaxOrderPath = 80;   // ORDER refuses paths of 80 characters or more
+constexpr size_t kMaxX4Path = 70;
+
+bool exists(const std::string& path)
+{
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+void removeStale(const std::string& path)
+{
+    std::error_code ec;
+    fs::remove(path, ec);
+}
+
+} // namespace
+
+std::optional<std::string> ToolCommands::check(const std::string& documentPath)
+{
+    if (!CheckSourcePath(documentPath, m_prompter))
+        return std::nullopt;
+    const std::string result = documentPath + ".err";
+    removeStale(result);
+    if (!m_runner.run(m_paths.zchexScript, {documentPath}).started) {
+        m_prompter.error("Program CHEX does not launch");
+        return std::nullopt;
+    }
+    if (!exists(result)) {
+        m_prompter.error("CHEX result file " + result + " does not exist");
+        return std::nullopt;
+    }
+    return result;
+}
+
+std::optional<std::string> ToolCommands::transCheck(const std::string& documentPath)
+{
+    if (!CheckNoSpaces(documentPath, m_prompter))
+        return std::nullopt;
+    const std::string base = TransCheckBase(documentPath);
+    const std::string result = base + ".xml";
+    removeStale(result);
+    if (!m_runner.run(m_paths.transChecker, {documentPath, base}).started) {
+        m_prompter.error("Program CHECKER does not launch");
+        return std::nullopt;
+    }
+    if (!exists(result)) {
+        m_prompter.error("Result File does not exist " + result);
+        return std::nullopt;
+    }
+    return result;
+}
+
+std::optional<std::string> ToolCommands::order(const std::string& documentPath, bool transMode)
+{
+    static const std::string kConfigError = "Configuration error of program ORDER";
+    if (!CheckSourcePath(documentPath, m_prompter)) {
+        if (transMode)
+            m_prompter.error(kConfigError);
+        return std::nullopt;
+    }
+    if (documentPath.size() >= kMaxOrderPath) {
+        m_prompter.error("ATTENTION! Length of file directory is too long (>80). Please, decrease it.");
+        return std::nullopt;
+    }
+    const std::string result = documentPath + ".ord";
+    removeStale(result);
+    // A failed start shows as a missing result.
+    (void)m_runner.run(m_paths.orderScript, {documentPath});
+    if (!exists(result)) {
+        m_prompter.error(kConfigError);
+        return std::nullopt;
+    }
+    return result;
+}
+
+std::string ToolCommands::x4OutputPath(const std::string& documentPath) const
+{
+    return m_paths.x4plusDir + fs::path(documentPath).filename().string() + ".htm";
+}
+
+bool ToolCommands::x4View(const std::string& documentPath)
+{
+    static const std::string kConfigError = "Error in configuration of program X4PLUS";
+    const std::string output = x4OutputPath(documentPath);
+    if (documentPath.size() > kMaxX4Path) {
+        m_prompter.error("ATTENTION! Length of EXFOR file directory is too long. Please, decrease it.");
+        return false;
+    }
+    removeStale(output);
+    if (!m_runner.run(m_paths.x4plusConvert, {documentPath, output}).started) {
+        m_prompter.error("Program X4PLUS does not launch");
+        return false;
+    }
+    if (!exists(output)) {
+        m_prompter.error(kConfigError);
+        return false;
+    }
+    if (!m_runner.run(m_paths.x4plusView, {output}).started) {
+        m_prompter.error(kConfigError);
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> OrderResultLines(std::string_view content, bool entryMode)
+{
+    // Lines as a text box holds them: a final line end adds no empty line.
+    if (content.empty())
+        return {};
+    std::vector<std::string> lines = splitLines(content);
+    if (!lines.empty() && lines.back().empty())
+        lines.pop_back();
+    if (!entryMode)
+        return lines;
+    auto hasTrans = [](const std::string& l) { return l.find("TRANS") != std::string::npos; };
+    if (!lines.empty() && hasTrans(lines.front()))
+        lines.erase(lines.begin());
+    if (!lines.empty() && hasTrans(lines.back()))
+        lines.pop_back();
+    else if (lines.size() >= 2 && hasTrans(lines[lines.size() - 2]))
+        lines.erase(lines.end() - 2);
+    return lines;
+}
+
+void ApplyOrderResult(TextDocument& doc, const std::vector<std::string>& lines)
+{
+    std::vector<std::string> normalised;
+    normalised.reserve(lines.size());
+    for (const auto& l : lines)
+        normalised.push_back(NormaliseTo80(l));
+    UndoStep step(doc);
+    doc.replaceLines(1, doc.lineCount(), normalised);
+    doc.setModified(true);
+}
+
+} // namespace caldera
