@@ -139,3 +139,18 @@ TEST_F(ToolScripts, RunnerPassesArgumentsUntouchedAndReportsLaunchFailure)
     writeFile(m_dir / "plain.txt", "not a program");
     EXPECT_FALSE(m_runner.run((m_dir / "plain.txt").string(), {}).started);
 }
+
+TEST_F(ToolScripts, CheckCommandRunsOnEverySampleFile)
+{
+    std::vector<fs::path> samples = {kExfor / "trans" / "prelim.1470", kExfor / "large" / "23327.x4"};
+    for (const auto& e : fs::directory_iterator(kExfor / "entries"))
+        samples.push_back(e.path());
+    for (const auto& src : samples) {
+        const fs::path file = m_dir / src.filename();
+        fs::copy_file(src, file, fs::copy_options::overwrite_existing);
+        const auto r = m_runner.run((kProgram / "caldera-tools").string(), {"check", file.string()});
+        ASSERT_TRUE(r.started) << r.error;
+        EXPECT_EQ(r.exitCode, 0) << src;
+        EXPECT_NE(readFile(file.string() + ".err").find(" Tape statistics"), std::string::npos) << src;
+    }
+}
