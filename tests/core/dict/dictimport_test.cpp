@@ -215,3 +215,63 @@ TEST(DictStore, MissingOrForeignFileIsRefusedWithItsName)
     EXPECT_FALSE(s.isOpen());
     EXPECT_EQ(s.table(3)->rowCount(), 0);
 }
+
+TEST(DictImport, DamagedBackupsNeverCrashAndAlwaysNameALine)
+{
+    // Six small dictionaries of the real backup, damaged in many small ways:
+    // every import either succeeds or names the line at fault.
+    std::string text, error;
+    ASSERT_TRUE(ReadTextFile(kBackup, text, error)) << error;
+    std::string sample;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        const size_t end = text.find('\n', pos);
+        const std::string line = text.substr(pos, end - pos + 1);
+        pos = end + 1;
+        const std::string number = line.substr(0, 3);
+        if (number == "  1" || number == "  2" || number == "  4" || number == " 15" || number == " 16" ||
+            number == " 17" || line.find_first_not_of(" \n") == std::string::npos)
+            sample += line;
+    }
+    TempDir dir("dictimport-damaged");
+    const std::string out = dir.file("s.sqlite");
+    uint32_t seed = 12345;
+    auto rnd = [&seed](uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    DictImportSummary whole;
+    ASSERT_TRUE(ImportDictionaryText(sample, out, whole, error)) << error;
+    ASSERT_EQ(whole.codes, 25 + 41 + 14 + 9 + 24 + 9);
+    int accepted = 0;
+    for (int round = 0; round < 200; ++round) {
+        std::string t = sample;
+        const int edits = 1 + static_cast<int>(rnd(4));
+        for (int e = 0; e < edits; ++e) {
+            const size_t at = rnd(static_cast<uint32_t>(t.size()));
+            switch (rnd(4)) {
+            case 0:
+                t[at] = static_cast<char>(rnd(256));
+                break;
+            case 1:
+                t.erase(at, rnd(200));
+                break;
+            case 2:
+                t.insert(at, std::string(rnd(20), static_cast<char>(rnd(128))));
+                break;
+            default:
+                t.resize(at);
+                break;
+            }
+        }
+        DictImportSummary summary;
+        error.clear();
+        if (ImportDictionaryText(t, out, summary, error)) {
+            ++accepted;
+        } else {
+            EXPECT_EQ(error.rfind("line ", 0), 0u) << error;
+        }
+    }
+    EXPECT_GT(accepted, 0);
+    EXPECT_LT(accepted, 200);
+}
