@@ -89,6 +89,7 @@ bool insertResult(EntryContext& ctx, KeywordSession& session, const std::string&
         KeywordInsert comment;
         comment.keyword = "COMMENT";
         comment.lines = result.commentLines;
+        comment.options.userFormat = result.options.userFormat; // the title frame's regime
         comment.placement = placement == Placement::ReplaceEdited ? Placement::Cursor : placement;
         changed = InsertKeyword(ctx, session, comment) || changed;
     }

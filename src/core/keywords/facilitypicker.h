@@ -33,6 +33,7 @@ public:
 
     void setUp(CodeSource* facilities, CodeSource* institutes, bool wizard);
     [[nodiscard]] CodePicker& codes() { return m_codes; }
+    [[nodiscard]] CodeSource* institutes() const { return m_institutes; }
 
     [[nodiscard]] std::vector<std::string> fillInstituteList(const TextDocument* doc,
                                                              const std::vector<TSubent>* subents);

@@ -1,0 +1,148 @@
+#include "keywords/composerdialogs.h"
+
+#include "config/settings.h"
+#include "dict/datasetcodesource.h"
+#include "dict/searchdialogmodel.h"
+#include "dict/tdtmd.h"
+#include "entry/composerregistry.h"
+#include "entry/prompter.h"
+#include "keywords/coddlg.h"
+#include "keywords/codfrm.h"
+#include "keywords/fclfrm.h"
+#include "keywords/ttldlg.h"
+#include "keywords/ttlfr.h"
+
+#include <QCheckBox>
+
+#include <memory>
+#include <optional>
+
+namespace caldera {
+
+namespace {
+
+// A code source over a dataset of the module, or an empty one without it.
+class NoCodes : public CodeSource {
+public:
+    std::vector<CodeRecord> records(std::string_view) override { return {}; }
+    std::optional<CodeRecord> find(std::string_view) override { return std::nullopt; }
+    bool confirmStatus(const CodeRecord&, Prompter&) override { return false; }
+    bool filterOn() const override { return true; }
+    void setFilterOn(bool) override {}
+};
+
+std::unique_ptr<CodeSource> SourceFor(TDtMd* dict, std::string_view dataset)
+{
+    if (dict)
+        if (DictDataset* ds = dict->Dataset(dataset))
+            return std::make_unique<DatasetCodeSource>(*dict, *ds);
+    return std::make_unique<NoCodes>();
+}
+
+bool StatusColumn(const ComposerServices& s)
+{
+    const TSettings* settings = s.settings ? s.settings() : nullptr;
+    return !settings || StatusColumnVisible(settings->extinctUse, settings->obsoleteUse);
+}
+
+QString Position(const ComposerServices& s)
+{
+    return s.positionText ? s.positionText() : QString();
+}
+
+QWidget* Parent(const ComposerServices& s)
+{
+    return s.parent ? s.parent() : nullptr;
+}
+
+template <typename Dialog>
+std::optional<ComposerResult> Run(Dialog& dlg)
+{
+    if (dlg.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dlg.result();
+}
+
+ComposerFn CodedComposer(const GenericComposer& keyword, ComposerServices s)
+{
+    return [&keyword, s](const ComposerRequest& request) -> std::optional<ComposerResult> {
+        Prompter& prompter = *s.prompter();
+        auto source = SourceFor(s.dictionary ? s.dictionary() : nullptr, keyword.dataset);
+        TCodDlg dlg(keyword, source.get(), StatusColumn(s), prompter, Parent(s));
+        dlg.applyRequest(request, dlg.windowTitle(), Position(s));
+        if (request.editing)
+            dlg.picker()->frame()->setLines(request.text);
+        return Run(dlg);
+    };
+}
+
+ComposerFn FacilityComposer(ComposerServices s)
+{
+    return [s](const ComposerRequest& request) -> std::optional<ComposerResult> {
+        Prompter& prompter = *s.prompter();
+        TDtMd* dict = s.dictionary ? s.dictionary() : nullptr;
+        auto facilities = SourceFor(dict, "FacilTbl");
+        auto institutes = SourceFor(dict, "InstTbl");
+        TFacDlg dlg(facilities.get(), institutes.get(), StatusColumn(s), s.document ? s.document() : nullptr,
+                    s.subents ? s.subents() : nullptr, prompter, Parent(s));
+        dlg.applyRequest(request, dlg.windowTitle(), Position(s));
+        if (request.editing)
+            dlg.picker()->codes()->frame()->setLines(request.text);
+        return Run(dlg);
+    };
+}
+
+ComposerFn FreeTextComposer(const GenericComposer& keyword, ComposerServices s)
+{
+    return [&keyword, s](const ComposerRequest& request) -> std::optional<ComposerResult> {
+        TTitlDlg dlg(keyword, *s.prompter(), Parent(s));
+        dlg.applyRequest(request, dlg.windowTitle(), Position(s));
+        if (request.editing)
+            dlg.frame()->setLines(request.text);
+        return Run(dlg);
+    };
+}
+
+ComposerFn TitleComposer(ComposerServices s)
+{
+    return [s](const ComposerRequest& request) -> std::optional<ComposerResult> {
+        TTtlDlg dlg(*s.prompter(), Parent(s));
+        dlg.applyRequest(request, dlg.windowTitle(), Position(s));
+        if (request.editing)
+            dlg.titleFrame()->titleFrame()->setLines(request.text);
+        return Run(dlg);
+    };
+}
+
+ComposerFn AuthorComposer(ComposerServices s)
+{
+    return [s](const ComposerRequest& request) -> std::optional<ComposerResult> {
+        TSettings* settings = s.settings ? s.settings() : nullptr;
+        TAuthDlg dlg(settings && settings->useSpaceInAuthorList, *s.prompter(), Parent(s));
+        QObject::connect(&dlg, &TAuthDlg::spaceInAuthorListChanged, &dlg, [s, settings](bool on) {
+            if (settings)
+                settings->useSpaceInAuthorList = on;
+            if (s.spaceInAuthorListChanged)
+                s.spaceInAuthorListChanged(on);
+        });
+        dlg.applyRequest(request, dlg.windowTitle(), Position(s));
+        if (request.editing)
+            dlg.authorFrame()->frame()->setLines(request.text);
+        return Run(dlg);
+    };
+}
+
+} // namespace
+
+void RegisterComposerDialogs(ComposerRegistry& registry, const ComposerServices& services)
+{
+    for (const char* k : {"INSTITUTE", "METHOD", "DETECTOR", "ANALYSIS", "INC-SOURCE", "ADD-RES", "RESULT"})
+        registry.add(k, CodedComposer(*FindGenericComposer(k), services));
+    registry.add("FACILITY", FacilityComposer(services));
+    for (const char* k : {"COMMENT", "CORRECTION", "CRITIQUE", "INC-SPECT"})
+        registry.add(k, FreeTextComposer(*FindGenericComposer(k), services));
+    registry.add("TITLE", TitleComposer(services));
+    registry.add("AUTHOR", AuthorComposer(services));
+}
+
+} // namespace caldera

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "keywords/composerservices.h"
+
+namespace caldera {
+
+class ComposerRegistry;
+
+// Registers the composers of the generic keywords (coded, FACILITY, free
+// text), TITLE and AUTHOR with the dispatch table the keyword actions and EDIT
+// use.
+void RegisterComposerDialogs(ComposerRegistry& registry, const ComposerServices& services);
+
+} // namespace caldera

@@ -1,0 +1,314 @@
+#include "keywords/ttlfr.h"
+
+#include "keywords/latin1text.h"
+#include "main/caretinsert.h"
+#include "main/casedlg.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextBlock>
+#include <QVBoxLayout>
+
+namespace caldera {
+
+namespace {
+
+QFont FrameFont()
+{
+    QFont f(QStringLiteral("Courier New"), 10);
+    if (!QFontDatabase::families().contains(QStringLiteral("Courier New")))
+        f.setFamily(QStringLiteral("Liberation Mono"));
+    f.setStyleHint(QFont::TypeWriter);
+    return f;
+}
+
+} // namespace
+
+TTtlFr::TTtlFr(QWidget* parent)
+    : QWidget(parent), m_label(new QLabel(this)), m_edit(new QPlainTextEdit(this)),
+      m_regime(new QGroupBox(QStringLiteral("Text Input Regime"), this)),
+      m_compressRegime(new QRadioButton(QStringLiteral("Compress"), m_regime)),
+      m_userRegime(new QRadioButton(QStringLiteral("User's Format"), m_regime)),
+      m_clear(new QPushButton(QStringLiteral("Clear"), this)),
+      m_compress(new QPushButton(QStringLiteral("Compress"), this)),
+      m_spell(new QPushButton(QStringLiteral("Spell Check"), this)), m_menu(new QMenu(this))
+{
+    setObjectName(QStringLiteral("TTtlFr"));
+    m_edit->setObjectName(QStringLiteral("TextEdt"));
+    m_edit->setFont(FrameFont());
+    m_edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_edit->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_edit->setTabChangesFocus(true);
+    m_clear->setToolTip(QStringLiteral("Clear edit field"));
+    m_compress->setToolTip(QStringLiteral("Compress information according to EXFOR rules"));
+    m_spell->setToolTip(QStringLiteral("Checking of input information"));
+    m_clear->setAutoDefault(false);
+    m_compress->setAutoDefault(false);
+    m_spell->setAutoDefault(false);
+    // The spell checker comes with its own feature; until then the button stays away.
+    m_spell->setVisible(false);
+    m_compressRegime->setChecked(true);
+
+    auto* regimeLayout = new QHBoxLayout(m_regime);
+    regimeLayout->addWidget(m_compressRegime);
+    regimeLayout->addWidget(m_userRegime);
+    m_regime->setVisible(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_clear);
+    buttons->addWidget(m_compress);
+    buttons->addWidget(m_spell);
+    buttons->addStretch();
+    buttons->addWidget(m_regime);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_label);
+    layout->addWidget(m_edit, 1);
+    layout->addLayout(buttons);
+
+    m_menuCompress = m_menu->addAction(QStringLiteral("Compress"), this, &TTtlFr::compress);
+    m_menuCase = m_menu->addAction(QStringLiteral("Case Format..."), this, &TTtlFr::caseFormat);
+    QMenu* sub = m_menu->addMenu(QStringLiteral("Substitute"));
+    for (const auto word : kSymbolTable) {
+        const QString w = QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size()));
+        sub->addAction(w, this, [this, w] { substitute(w); });
+    }
+    m_menu->addSeparator();
+    m_menuCopy = m_menu->addAction(QStringLiteral("Copy"), m_edit, &QPlainTextEdit::copy);
+    m_menuCut = m_menu->addAction(QStringLiteral("Cut"), m_edit, &QPlainTextEdit::cut);
+    m_menuPaste = m_menu->addAction(QStringLiteral("Paste"), this, &TTtlFr::pasteInLine);
+    m_menu->addSeparator();
+    m_menuClear = m_menu->addAction(QStringLiteral("Clear"), this, &TTtlFr::clear);
+    m_menuUndo = m_menu->addAction(QStringLiteral("Undo"), m_edit, &QPlainTextEdit::undo);
+
+    connect(m_clear, &QPushButton::clicked, this, &TTtlFr::clear);
+    connect(m_compress, &QPushButton::clicked, this, &TTtlFr::compress);
+    connect(m_edit, &QPlainTextEdit::customContextMenuRequested, this, &TTtlFr::showMenu);
+    connect(m_edit, &QPlainTextEdit::textChanged, this, [this] {
+        updateButtons();
+        emit textChanged();
+    });
+    updateButtons();
+}
+
+void TTtlFr::setLabel(const QString& label)
+{
+    m_label->setText(label);
+}
+
+QString TTtlFr::label() const
+{
+    return m_label->text();
+}
+
+void TTtlFr::setUp(bool hideSpellCheck)
+{
+    setFrameEnabled(true);
+    m_compressRegime->setChecked(true);
+    m_regime->setVisible(false);
+    Q_UNUSED(hideSpellCheck); // the button stays hidden until the spell checker exists
+}
+
+void TTtlFr::setRegimeVisible(bool visible)
+{
+    m_regime->setVisible(visible);
+}
+
+void TTtlFr::setFrameEnabled(bool on)
+{
+    m_enabled = on;
+    m_label->setEnabled(on);
+    m_edit->setEnabled(on);
+    updateButtons();
+}
+
+bool TTtlFr::isUserFormat() const
+{
+    return m_userRegime->isChecked();
+}
+
+void TTtlFr::setUserFormat(bool on)
+{
+    (on ? m_userRegime : m_compressRegime)->setChecked(true);
+}
+
+std::vector<std::string> TTtlFr::lines() const
+{
+    QString text = m_edit->toPlainText();
+    if (text.isEmpty())
+        return {};
+    QStringList parts = text.split(QLatin1Char('\n'));
+    if (parts.size() > 1 && parts.back().isEmpty())
+        parts.removeLast();
+    return Latin1Lines(parts);
+}
+
+void TTtlFr::setLines(const std::vector<std::string>& lines)
+{
+    m_edit->setPlainText(FromLatin1Lines(lines).join(QLatin1Char('\n')));
+}
+
+bool TTtlFr::hasText() const
+{
+    return !m_edit->toPlainText().trimmed().isEmpty();
+}
+
+KeywordText TTtlFr::model() const
+{
+    KeywordText t(Latin1(m_label->text()));
+    t.setSpaceInAuthorList(m_spaceInAuthorList);
+    t.setLines(lines());
+    const QTextCursor c = m_edit->textCursor();
+    t.setCursor(c.blockNumber() + 1, c.positionInBlock() + 1);
+    return t;
+}
+
+void TTtlFr::show(const KeywordText& text, bool keepUndo)
+{
+    const QString joined = FromLatin1Lines(text.lines()).join(QLatin1Char('\n'));
+    if (keepUndo) {
+        QTextCursor all(m_edit->document());
+        all.select(QTextCursor::Document);
+        all.insertText(joined);
+    } else {
+        m_edit->setPlainText(joined);
+    }
+    const QTextBlock block = m_edit->document()->findBlockByNumber(text.cursorLine() - 1);
+    if (block.isValid()) {
+        QTextCursor c(block);
+        c.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor,
+                       std::min(text.cursorColumn() - 1, block.length() - 1));
+        m_edit->setTextCursor(c);
+    }
+}
+
+bool TTtlFr::addCodeLine(const std::string& code, Prompter& prompter)
+{
+    KeywordText t = model();
+    if (!t.addCodeLine(code, prompter))
+        return false;
+    show(t, false);
+    return true;
+}
+
+bool TTtlFr::addCodeToString(const std::string& code, Prompter& prompter)
+{
+    KeywordText t = model();
+    if (!t.addCodeToString(code, prompter))
+        return false;
+    show(t, false);
+    return true;
+}
+
+void TTtlFr::appendToLastLine(const std::string& text, bool commaFlag, bool parenthesisFlag)
+{
+    KeywordText t = model();
+    t.appendToLastLine(text, commaFlag, parenthesisFlag);
+    show(t, true);
+}
+
+void TTtlFr::insertAtCursor(const std::string& text)
+{
+    m_edit->textCursor().removeSelectedText();
+    KeywordText t = model();
+    t.insertAtCursor(text);
+    show(t, true);
+}
+
+void TTtlFr::addLine(const std::string& text)
+{
+    KeywordText t = model();
+    t.addLine(text);
+    show(t, true);
+}
+
+void TTtlFr::compress()
+{
+    KeywordText t = model();
+    t.compress();
+    show(t, true);
+}
+
+void TTtlFr::deleteFootnoteDigits()
+{
+    KeywordText t = model();
+    t.deleteFootnoteDigits();
+    show(t, true);
+}
+
+void TTtlFr::deleteFootnoteLetters()
+{
+    KeywordText t = model();
+    t.deleteFootnoteLetters();
+    show(t, true);
+}
+
+void TTtlFr::clear()
+{
+    KeywordText t = model();
+    t.clear();
+    show(t, true);
+}
+
+void TTtlFr::updateButtons()
+{
+    const bool any = !m_edit->toPlainText().isEmpty();
+    m_clear->setEnabled(m_enabled && any);
+    m_compress->setEnabled(m_enabled && any);
+    m_spell->setEnabled(m_enabled && any);
+}
+
+void TTtlFr::showMenu(const QPoint& pos)
+{
+    const bool any = !m_edit->toPlainText().isEmpty();
+    const bool selection = m_edit->textCursor().hasSelection();
+    m_menuCompress->setEnabled(any);
+    m_menuCase->setEnabled(selection);
+    m_menuCopy->setEnabled(selection);
+    m_menuCut->setEnabled(selection);
+    m_menuPaste->setEnabled(!QApplication::clipboard()->text().isEmpty());
+    m_menuClear->setEnabled(any);
+    m_menuUndo->setEnabled(any && m_edit->document()->isUndoAvailable());
+    m_menu->popup(m_edit->viewport()->mapToGlobal(pos));
+}
+
+void TTtlFr::substitute(const QString& word)
+{
+    QTextCursor c = m_edit->textCursor();
+    const int at = c.selectionStart();
+    c.insertText(word);
+    c.setPosition(at);
+    m_edit->setTextCursor(c);
+}
+
+void TTtlFr::caseFormat()
+{
+    QTextCursor c = m_edit->textCursor();
+    if (!c.hasSelection())
+        return;
+    const auto format = TCaseDlg::Ask(this);
+    if (!format)
+        return;
+    // The selection's paragraph separators are line breaks here.
+    QString selected = c.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    c.insertText(FromLatin1(FormatCase(Latin1(selected), *format)));
+}
+
+void TTtlFr::pasteInLine()
+{
+    QString text = QApplication::clipboard()->text();
+    text.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    m_edit->textCursor().insertText(text);
+}
+
+} // namespace caldera
