@@ -1,0 +1,156 @@
+// Find, Replace and the dictionary panel on a document in memory.
+#include "entry/memorydocument.h"
+#include "main/dictpnlfrm.h"
+#include "main/editaids.h"
+#include "main/finddlg.h"
+#include "scriptedprompter.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include "dict/srchrsltdlg.h"
+
+#include <functional>
+
+using namespace caldera;
+using test::ScriptedPrompter;
+
+namespace {
+
+template <typename D>
+void WhenModal(std::function<void(D*)> act)
+{
+    QTimer::singleShot(0, [act] {
+        for (int i = 0; i < 200; ++i) {
+            if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
+                act(d);
+                return;
+            }
+            QTest::qWait(10);
+        }
+        QFAIL("no modal dialog appeared");
+    });
+}
+
+struct Host {
+    MemoryDocument doc;
+    ScriptedPrompter prompter;
+    QString entrySearch, transSearch;
+    int refreshes = 0;
+
+    explicit Host(std::string_view text) : doc(text) {}
+
+    EditAidsHost make()
+    {
+        EditAidsHost h;
+        h.parent = [] { return nullptr; };
+        h.prompter = [this] { return &prompter; };
+        h.transMode = [] { return false; };
+        h.document = [this](bool) { return &doc; };
+        h.editor = [](bool) { return nullptr; };
+        h.refresh = [this](bool) { ++refreshes; };
+        h.searchText = [this](bool t) { return t ? transSearch : entrySearch; };
+        h.setSearchText = [this](bool t, const QString& s) { (t ? transSearch : entrySearch) = s; };
+        h.dictionary = [] { return nullptr; };
+        h.settings = [] { return nullptr; };
+        h.documentCount = [] { return 1; };
+        return h;
+    }
+};
+
+} // namespace
+
+class TestEditAids : public QObject {
+    Q_OBJECT
+private slots:
+    void findPresetsTheWordAndSearchesTheWholeScope()
+    {
+        Host host("TITLE      Neutron capture\nCOMMENT    neutron flux\n");
+        TEditAids aids(host.make());
+        host.doc.setCaret(2, 14); // on "neutron"
+        WhenModal<TFindDlg>([](TFindDlg* d) {
+            QCOMPARE(d->textEdit()->text(), QStringLiteral("neutron"));
+            d->upButton()->setChecked(true);
+            d->entireScopeButton()->setChecked(true);
+            d->accept();
+        });
+        aids.find();
+        // Searching up from the end of the text meets the second line first.
+        QCOMPARE(host.doc.caretLine(), 2);
+        QCOMPARE(host.doc.caretColumn(), 12);
+        QCOMPARE(host.entrySearch, QStringLiteral("neutron"));
+        aids.findAgain();
+        QCOMPARE(host.doc.caretLine(), 1);
+        QCOMPARE(host.doc.caretColumn(), 12);
+        aids.findAgain();
+        QCOMPARE(host.prompter.texts(), std::vector<std::string>{"Search string neutron not found"});
+    }
+
+    void replaceRunsTheQuestionLoop()
+    {
+        Host host("fe fe\nfe\n");
+        TEditAids aids(host.make());
+        host.prompter.answer(Answer::Yes);
+        host.prompter.answer(Answer::No);
+        host.prompter.answer(Answer::Yes);
+        WhenModal<TReplaceDlg>([](TReplaceDlg* d) {
+            QCOMPARE(d->textEdit()->text(), QStringLiteral("fe"));
+            d->replacementEdit()->setText(QStringLiteral("FE"));
+            d->accept();
+        });
+        aids.replace();
+        QCOMPARE(QString::fromStdString(host.doc.text()), QStringLiteral("FE fe\nFE\n"));
+        QCOMPARE(host.prompter.texts().back(), std::string("Search string fe not found"));
+        QCOMPARE(host.refreshes, 1);
+    }
+
+    void substituteInsertsTheSymbolWord()
+    {
+        Host host("COMMENT    at 20 C\n");
+        TEditAids aids(host.make());
+        host.doc.setCaret(1, 17);
+        aids.substitute(0);
+        QCOMPARE(std::string(host.doc.line(1)), std::string("COMMENT    at 20degree C"));
+    }
+
+    void dictionaryPanelAddSelectedAndFind()
+    {
+        Host host("COMMENT    \n");
+        host.doc.setCaret(1, 12);
+        TEditAids aids(host.make());
+        TDictPnlFrm panel(aids);
+        panel.fill({{3, "3 - Institutes", {"1USALAS - Los Alamos", "2FR SAC - Saclay"}},
+                    {5, "5 - Journals", {"PR - Physical Review", "nocode"}}});
+        TDictTree* tree = panel.tree();
+        tree->topLevelItem(0)->setSelected(true);
+        tree->topLevelItem(1)->child(0)->setSelected(true);
+        tree->topLevelItem(1)->child(1)->setSelected(true);
+        panel.addButton()->click();
+        QCOMPARE(std::string(host.doc.line(1)), std::string("COMMENT    PR,NOCODE"));
+        QCOMPARE(host.prompter.texts(), std::vector<std::string>{"No item is selected"});
+
+        host.prompter.clear();
+        panel.findEdit()->setText(QStringLiteral("zzz"));
+        panel.findButton()->click();
+        QCOMPARE(host.prompter.texts(), std::vector<std::string>{"Nothing was found"});
+
+        panel.findEdit()->setText(QStringLiteral("sac"));
+        WhenModal<TSrchRsltDlg>([](TSrchRsltDlg* d) {
+            QCOMPARE(d->windowTitle(), QStringLiteral("Searching Results"));
+            QCOMPARE(d->list()->count(), 1);
+            d->list()->item(0)->setCheckState(Qt::Checked);
+            d->addButton()->click();
+        });
+        panel.findButton()->click();
+        QCOMPARE(std::string(host.doc.line(1)), std::string("COMMENT    PR,NOCODE2FR SAC"));
+    }
+};
+
+QTEST_MAIN(TestEditAids)
+#include "tst_editaids.moc"
