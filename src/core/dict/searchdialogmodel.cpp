@@ -5,8 +5,11 @@
 namespace caldera {
 
 SearchDialogModel::SearchDialogModel(CodeSource& source, std::string textToFind)
-    : m_source(source), m_text(std::move(textToFind)), m_rows(m_source.records(m_text))
+    : m_source(source), m_text(std::move(textToFind))
 {
+    // The dialog works on the filtered dataset and leaves it filtered.
+    m_source.setFilterOn(true);
+    m_rows = m_source.records(m_text);
 }
 
 void SearchDialogModel::find(std::string text, Prompter& prompter)
