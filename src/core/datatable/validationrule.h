@@ -14,14 +14,15 @@ enum ColumnKind : std::int32_t {
     kKindLevelEnergy = -1 // v >= 0
 };
 
-// Limits a column's values must keep.
+// Limits a column's values must keep. The limits are doubles like the values
+// they are compared with, so a limit of 0.1 admits 0.1 itself.
 struct ValidationRule {
     bool minCheck = false;
     bool includeMin = false;
-    float minValue = 0.0001f;
+    double minValue = 0.0001;
     bool maxCheck = false;
     bool includeMax = false;
-    float maxValue = 10000.0f;
+    double maxValue = 10000.0;
     bool absolute = false;
 
     friend bool operator==(const ValidationRule&, const ValidationRule&) = default;
