@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+namespace caldera {
+
+class ExfEditor;
+
+// The header strip with the column marks " 1", "12", "23", ... "67", placed at
+// the columns of the editor it follows (also when scrolled sideways).
+class ColumnHeader : public QWidget {
+    Q_OBJECT
+public:
+    explicit ColumnHeader(QWidget* parent = nullptr);
+
+    void setEditor(ExfEditor* editor);
+    [[nodiscard]] static QStringList marks();
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QPointer<ExfEditor> m_editor;
+};
+
+} // namespace caldera

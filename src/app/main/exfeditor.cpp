@@ -1,0 +1,98 @@
+#include "main/exfeditor.h"
+
+#include "entry/columns.h"
+
+#include <QContextMenuEvent>
+#include <QFontDatabase>
+#include <QFontMetrics>
+
+namespace caldera {
+
+namespace {
+const QColor kRulerGreen(0xC0, 0xDC, 0xC0); // money green
+}
+
+QString EditorFontFamily(const QString& wanted)
+{
+    if (QFontDatabase::hasFamily(wanted))
+        return wanted;
+    return QStringLiteral("Liberation Mono");
+}
+
+ExfEditor::ExfEditor(QWidget* parent) : QsciScintilla(parent), m_doc(*this)
+{
+    setUtf8(false);
+    SendScintilla(SCI_SETCODEPAGE, 0);
+    setTabWidth(kTabStop);
+    setIndentationsUseTabs(true);
+    setAutoIndent(false);
+    setMarginWidth(0, 0);
+    setMarginWidth(1, 0);
+    setMarginWidth(2, 0);
+    SendScintilla(SCI_SETMARGINLEFT, 0, 2);
+    setWrapMode(WrapNone);
+    setEdgeMode(EdgeMultipleLines);
+    addEdgeColumn(kTextLast, kRulerGreen);
+    addEdgeColumn(kRecordWidth, kRulerGreen);
+    setCaretLineVisible(false);
+    SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
+    SendScintilla(SCI_SETSCROLLWIDTH, 1);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    applyFont(QStringLiteral("Courier New"), 10);
+    connect(this, &QsciScintillaBase::SCN_DOUBLECLICK, this, [this](int, int, int) { emit doubleClicked(); });
+}
+
+void ExfEditor::loadText(std::string_view bytes)
+{
+    m_doc.setText(bytes);
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    m_doc.setModified(false);
+    SendScintilla(SCI_GOTOPOS, 0);
+}
+
+void ExfEditor::applyFont(const QString& family, int pointSize)
+{
+    QFont f(EditorFontFamily(family), pointSize > 0 ? pointSize : 10);
+    f.setFixedPitch(true);
+    f.setStyleHint(QFont::TypeWriter);
+    setFont(f);
+    SendScintilla(SCI_STYLESETFONT, static_cast<uintptr_t>(STYLE_DEFAULT), f.family().toLatin1().constData());
+    SendScintilla(SCI_STYLESETSIZE, static_cast<unsigned long>(STYLE_DEFAULT), static_cast<long>(f.pointSize()));
+    SendScintilla(SCI_STYLECLEARALL);
+}
+
+int ExfEditor::displayColumn() const
+{
+    return static_cast<int>(SendScintilla(SCI_GETCOLUMN, SendScintilla(SCI_GETCURRENTPOS))) + 1;
+}
+
+int ExfEditor::charWidth() const
+{
+    return static_cast<int>(SendScintilla(SCI_TEXTWIDTH, static_cast<uintptr_t>(STYLE_DEFAULT), "0"));
+}
+
+int ExfEditor::firstVisibleColumn() const
+{
+    const int w = charWidth();
+    return w > 0 ? static_cast<int>(SendScintilla(SCI_GETXOFFSET)) / w : 0;
+}
+
+int ExfEditor::textLeft() const
+{
+    return static_cast<int>(SendScintilla(SCI_GETMARGINLEFT));
+}
+
+void ExfEditor::contextMenuEvent(QContextMenuEvent* e)
+{
+    emit contextMenuRequested(e->globalPos());
+    e->accept();
+}
+
+void ExfEditor::mouseReleaseEvent(QMouseEvent* e)
+{
+    QsciScintilla::mouseReleaseEvent(e);
+    emit clicked();
+}
+
+} // namespace caldera
