@@ -1,12 +1,23 @@
+#include "main/aboutdialog.h"
 #include "main/mainfrm.h"
 
 #include <QApplication>
+#include <QSplashScreen>
+#include <QThread>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(caldera::kApplicationTitle));
+
+    QSplashScreen splash(caldera::CalderaPicture(400, 200));
+    splash.showMessage(QStringLiteral("Loading..."), Qt::AlignBottom | Qt::AlignHCenter, Qt::white);
+    splash.show();
+    QApplication::processEvents();
+
     caldera::TMainFrm window;
+    QThread::msleep(500);
     window.show();
+    splash.finish(&window);
     return QApplication::exec();
 }

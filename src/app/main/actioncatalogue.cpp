@@ -108,6 +108,9 @@ const QList<ActionSpec>& ActionCatalogue::entrySpecs()
         {"FlagCBtn", "Alteration Flag C", "Alteration Flag C", "", kLater},
         {"FlagIBtn", "Alteration Flag I", "Alteration Flag I", "", kLater},
         {"HistABtn", "Code A to HISTORY", "Code A to HISTORY", "", kLater},
+        // "Set" buttons of the entry number and date groups
+        {"EntrNmbSet", "Set", "Set the entry number", "", kLater},
+        {"EntrDtSet", "Set", "Set the entry date", "", kLater},
         // Processing
         {"prcSort", "Sort", "Sort data", "", kLater},
         {"prcGraphic", "Chart", "Chart of data", "", kLater},

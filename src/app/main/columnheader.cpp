@@ -3,6 +3,7 @@
 #include "entry/columns.h"
 #include "main/exfeditor.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 namespace caldera {
@@ -37,24 +38,20 @@ void ColumnHeader::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), palette().button());
-    int charWidth = fontMetrics().horizontalAdvance(QLatin1Char('0'));
-    int left = 2;
-    int first = 0;
-    QFont f = font();
+    QFont f = m_editor ? m_editor->font() : font();
+    const qreal charWidth = std::max<qreal>(1.0, QFontMetricsF(f).horizontalAdvance(QLatin1Char('0')));
+    qreal left = 2;
     if (m_editor) {
-        charWidth = std::max(1, m_editor->charWidth());
-        left = m_editor->textLeft() + m_editor->frameWidth();
-        first = m_editor->firstVisibleColumn();
-        f = m_editor->font();
+        left = m_editor->textLeft() + m_editor->frameWidth()
+            - m_editor->SendScintilla(QsciScintillaBase::SCI_GETXOFFSET);
     }
     p.setFont(f);
     const QStringList labels = marks();
     for (int k = 0; k < labels.size(); ++k) {
         // Sections start at columns 1, 12, 23, ...; each mark names its first column.
         const int column = k * kFieldWidth + 1;
-        const int x = left + (column - 1 - first) * charWidth;
-        const int w = kFieldWidth * charWidth;
-        const QRect r(x, 0, w, height());
+        const qreal x = left + (column - 1) * charWidth;
+        const QRect r(qRound(x), 0, qRound(kFieldWidth * charWidth), height());
         p.setPen(palette().color(QPalette::Mid));
         p.drawRect(r.adjusted(0, 0, -1, -1));
         p.setPen(palette().color(QPalette::ButtonText));

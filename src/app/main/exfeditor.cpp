@@ -72,12 +72,6 @@ int ExfEditor::charWidth() const
     return static_cast<int>(SendScintilla(SCI_TEXTWIDTH, static_cast<uintptr_t>(STYLE_DEFAULT), "0"));
 }
 
-int ExfEditor::firstVisibleColumn() const
-{
-    const int w = charWidth();
-    return w > 0 ? static_cast<int>(SendScintilla(SCI_GETXOFFSET)) / w : 0;
-}
-
 int ExfEditor::textLeft() const
 {
     return static_cast<int>(SendScintilla(SCI_GETMARGINLEFT));

@@ -24,8 +24,6 @@ public:
     // Column of the caret as shown, tabs expanded (1-based).
     [[nodiscard]] int displayColumn() const;
     [[nodiscard]] bool hasText() const { return length() > 0; }
-    // First visible display column (for the column header strip).
-    [[nodiscard]] int firstVisibleColumn() const;
     [[nodiscard]] int textLeft() const;
     [[nodiscard]] int charWidth() const;
 

@@ -1,11 +1,103 @@
 #include "main/mainfrm.h"
 
+#include "main/actioncatalogue.h"
+#include "main/documenttab.h"
+#include "main/exfeditor.h"
+#include "main/filechooser.h"
+#include "main/mainmenus.h"
+#include "main/qtprompter.h"
+
+#include <QAction>
+#include <QLocale>
+#include <QPrinter>
+#include <QStackedWidget>
+#include <QToolBar>
+
 namespace caldera {
 
-TMainFrm::TMainFrm(QWidget* parent) : QMainWindow(parent)
+TMainFrm::TMainFrm(QWidget* parent)
+    : QMainWindow(parent),
+      m_ownPrompter(std::make_unique<QtPrompter>(this)),
+      m_prompter(m_ownPrompter.get()),
+      m_ownChooser(std::make_unique<QtFileChooser>(this)),
+      m_chooser(m_ownChooser.get()),
+      m_lookup(BibKeywordLookup())
 {
+    setObjectName(QStringLiteral("MainFrm"));
     setWindowTitle(QString::fromLatin1(kMainCaption));
-    resize(1055, 675);
+    // Numbers in records and settings always use the point.
+    QLocale::setDefault(QLocale::c());
+    LoadSettings(m_settings, DefaultProgramPaths());
+
+    m_actions = new ActionCatalogue(this);
+    buildActions();
+    m_menus = new MainMenus(*m_actions, menuBar(), this);
+
+    m_pages = new QStackedWidget(this);
+    m_pages->setObjectName(QStringLiteral("MnPgCntrl"));
+    m_pages->addWidget(buildEntryPage());
+    m_pages->addWidget(buildTransPage());
+    setCentralWidget(m_pages);
+    connectEditCommands();
+
+    resize(m_settings.mainWindowWidth, m_settings.mainWindowHeight);
+    move(0, 0);
+    layOutKeywordBars();
+    applyModeShortcuts();
+    clearEntryView();
+}
+
+TMainFrm::~TMainFrm()
+{
+    // Editors go before the window's own members.
+    m_docs.clear();
+}
+
+void TMainFrm::setPrompter(Prompter* prompter)
+{
+    m_prompter = prompter ? prompter : m_ownPrompter.get();
+}
+
+void TMainFrm::setFileChooser(FileChooser* chooser)
+{
+    m_chooser = chooser ? chooser : m_ownChooser.get();
+}
+
+KeywordLookup TMainFrm::keywordLookup() const
+{
+    return m_lookup;
+}
+
+void TMainFrm::setKeywordLookup(KeywordLookup lookup)
+{
+    m_lookup = lookup ? std::move(lookup) : BibKeywordLookup();
+}
+
+QAction* TMainFrm::action(const QString& name) const
+{
+    return m_actions->action(name);
+}
+
+QToolBar* TMainFrm::toolBar(const QString& name) const
+{
+    return findChild<QToolBar*>(name);
+}
+
+ExfEditor* TMainFrm::editor(int k) const
+{
+    return k >= 0 && k < static_cast<int>(m_docs.size()) ? m_docs[k]->editor : nullptr;
+}
+
+TextDocument* TMainFrm::activeDocument() const
+{
+    ExfEditor* e = activeEditor();
+    return e ? &e->document() : nullptr;
+}
+
+const EntryAnalysis& TMainFrm::analysis() const
+{
+    const int k = activeIndex();
+    return k >= 0 && k < static_cast<int>(m_docs.size()) ? m_docs[k]->analysis : m_noAnalysis;
 }
 
 } // namespace caldera

@@ -1,17 +1,249 @@
 #pragma once
 
+#include "config/settings.h"
+#include "entry/analysis.h"
+#include "entry/position.h"
+#include "entry/prompter.h"
+#include "main/workspace.h"
+
 #include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QDateEdit;
+class QFrame;
+class QGroupBox;
+class QLineEdit;
+class QPrinter;
+class QSplitter;
+class QStackedWidget;
+class QTabWidget;
+class QToolBar;
 
 namespace caldera {
 
-// The single top-level window of the application.
+class ActionCatalogue;
+class ColumnHeader;
+class ExfEditor;
+class FileChooser;
+class MainMenus;
+class Prompter;
+class StatusLine;
+class StructTreeView;
+class TextDocument;
+
+inline constexpr const char* kMainCaption = "Nuclear Data Compilation into EXFOR Format Version 4.02";
+inline constexpr const char* kApplicationTitle = "Caldera";
+
+// The single top-level window: ENTRY documents in tabs beside their structure
+// tree, the TRANS page, the action catalogue, menus and status lines. Other
+// windows reach documents, actions and panels through its public interface.
 class TMainFrm : public QMainWindow {
     Q_OBJECT
 public:
     explicit TMainFrm(QWidget* parent = nullptr);
-};
+    ~TMainFrm() override;
 
-inline constexpr const char* kMainCaption = "Nuclear Data Compilation into EXFOR Format Version 4.02";
-inline constexpr const char* kApplicationTitle = "Caldera";
+    // --- services
+    [[nodiscard]] TSettings& settings() { return m_settings; }
+    [[nodiscard]] Prompter& prompter() { return *m_prompter; }
+    // Replaces the message boxes and file dialogs (tests script them).
+    void setPrompter(Prompter* prompter);
+    void setFileChooser(FileChooser* chooser);
+    [[nodiscard]] KeywordLookup keywordLookup() const;
+    void setKeywordLookup(KeywordLookup lookup);
+
+    // --- actions, menus, panels
+    [[nodiscard]] ActionCatalogue& actions() { return *m_actions; }
+    [[nodiscard]] QAction* action(const QString& name) const;
+    [[nodiscard]] MainMenus& menus() { return *m_menus; }
+    [[nodiscard]] QToolBar* toolBar(const QString& name) const;
+    [[nodiscard]] StructTreeView* entryTree() const { return m_entryTree; }
+    [[nodiscard]] StructTreeView* transTree() const { return m_transTree; }
+    [[nodiscard]] StatusLine* statusLine() const { return m_status; }
+    [[nodiscard]] StatusLine* transStatusLine() const { return m_transStatus; }
+    [[nodiscard]] QTabWidget* documentTabs() const { return m_tabs; }
+    // Where the check-result panels go (hidden until a check runs).
+    [[nodiscard]] QFrame* checkResultFrame() const { return m_errFrame; }
+    [[nodiscard]] QFrame* transCheckResultFrame() const { return m_transErrFrame; }
+    [[nodiscard]] QGroupBox* dictionaryPanel() const { return m_dictPanel; }
+    // The empty area of the dictionary panel that its content fills.
+    [[nodiscard]] QWidget* dictionaryPanelBody() const { return m_dictPanelBody; }
+    [[nodiscard]] QGroupBox* treeBox() const { return m_treeBox; }
+    [[nodiscard]] ExfEditor* transEditor() const { return m_transEditor; }
+    [[nodiscard]] QLineEdit* entryNumberEdit() const { return m_entryNumberEdit; }
+    [[nodiscard]] QDateEdit* entryDateEdit() const { return m_entryDateEdit; }
+    [[nodiscard]] QCheckBox* useIdColumnsBox() const { return m_useIdColumns; }
+    [[nodiscard]] QCheckBox* renumberBox() const { return m_renumber; }
+
+    // --- documents
+    [[nodiscard]] Workspace& workspace() { return m_workspace; }
+    [[nodiscard]] int documentCount() const { return m_workspace.count(); }
+    [[nodiscard]] int activeIndex() const { return m_workspace.active(); }
+    [[nodiscard]] ExfEditor* editor(int k) const;
+    [[nodiscard]] ExfEditor* activeEditor() const { return editor(activeIndex()); }
+    [[nodiscard]] TextDocument* activeDocument() const;
+    // The analysis of the active document (empty without one).
+    [[nodiscard]] const EntryAnalysis& analysis() const;
+    [[nodiscard]] int analysisCount() const { return m_analysisCount; }
+
+    // Opens files as "Open..." does after its dialog.
+    void openFiles(const QStringList& paths);
+    void newEmptyFile();
+    // A document written by an entry creator: name without folder and
+    // extension, text as the creator made it. False when refused.
+    bool createDocument(const QString& name, const std::string& text);
+    void reopen(int position);
+    bool saveActive();
+    bool saveActiveAs();
+    bool saveAll();
+    bool closeActive();
+    bool closeAll();
+    void insertFile(const QString& path);
+    void activateDocument(int k);
+    // "Save file before processing?": false when the user cancels.
+    bool saveBeforeProcessing();
+
+    // --- structure
+    void analyse();
+    void buildTree();
+    // Analyse and rebuild the tree keeping the caret (after every command that
+    // edits the text).
+    void refresh();
+    // Position of the caret line; with warn, faulty subentries are reported.
+    [[nodiscard]] Position queryPosition(bool warn);
+    // The position flags and subentry as the status line last computed them.
+    [[nodiscard]] const Position& lastPosition() const { return m_position; }
+    void syncTreeToCaret();
+
+    // --- modes and state
+    [[nodiscard]] bool transMode() const { return m_transMode; }
+    void setTransMode(bool trans);
+    // Applies the enabling rules now (they also run on every change).
+    void updateActions();
+    void updateStatus();
+
+    // The scheduler every edit runs through so one command causes one analysis.
+    void scheduleRefreshCheck();
+    // The search texts of both modes and the TRANS document's presence, which
+    // the enabling rules read.
+    void setSearchText(bool trans, const QString& text);
+    [[nodiscard]] QString searchText(bool trans) const { return trans ? m_transSearch : m_entrySearch; }
+    void setTransOpen(bool open);
+    [[nodiscard]] bool transOpen() const { return m_transOpen; }
+
+signals:
+    // A document tab became active (also after open, close and new).
+    void activeDocumentChanged(int index);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    struct Tab;
+
+    // Layout (mainfrm_layout.cpp).
+    void buildActions();
+    QWidget* buildEntryPage();
+    QWidget* buildTransPage();
+    QWidget* buildBottomBar();
+    QToolBar* makeToolBar(const QString& name, const QString& title, const QStringList& actions, bool textOnly);
+    QGroupBox* makeClosableBox(const QString& name, const QString& title, const QString& panelAction);
+    void layOutKeywordBars();
+
+    // Documents (mainfrm_files.cpp).
+    int addTab(const QString& path, DocState state);
+    int addTabWithText(const QString& path, DocState state, const std::string& bytes);
+    void removeTab(int k);
+    bool writeDocument(int k, const std::string& path, bool keepBackup);
+    bool saveUnder(int k, const QString& path);
+    QString askSaveName(int k, const char* existsQuestion, bool* cancelled);
+    void rebuildReopenMenu();
+    void restoreSession();
+    bool confirmExit();
+    void captureSettings();
+    QString lastOpenFolder() const;
+
+    // Editing (mainfrm_edit.cpp).
+    void connectEditCommands();
+    void editUndo(bool redo);
+    void editCut();
+    void editDelete();
+    void editPaste();
+    void editSelectAll();
+    void printDocument();
+    void printSetup();
+    void stripIdColumns(bool checked);
+    void showAbout();
+    void togglePanel(const QString& name, bool on);
+
+    // State (mainfrm_state.cpp).
+    void onTabChanged(int k);
+    void onEditorLinesChanged(ExfEditor* editor);
+    void onEditorClicked(ExfEditor* editor);
+    void onEditorDoubleClicked(ExfEditor* editor);
+    void onEditorContextMenu(ExfEditor* editor, const QPoint& pos);
+    void onTreeNode(int line);
+    void applyModeShortcuts();
+    void scheduleUpdate();
+    void clearEntryView();
+
+    TSettings m_settings;
+    Workspace m_workspace;
+    std::vector<std::unique_ptr<Tab>> m_docs;
+    std::unique_ptr<Prompter> m_ownPrompter;
+    Prompter* m_prompter;
+    std::unique_ptr<FileChooser> m_ownChooser;
+    FileChooser* m_chooser;
+    KeywordLookup m_lookup;
+    EntryAnalysis m_noAnalysis;
+    Position m_position;
+    int m_positionLine = -1;
+    int m_analysisCount = 0;
+
+    ActionCatalogue* m_actions = nullptr;
+    MainMenus* m_menus = nullptr;
+    QStackedWidget* m_pages = nullptr;
+    QTabWidget* m_tabs = nullptr;
+    StructTreeView* m_entryTree = nullptr;
+    StructTreeView* m_transTree = nullptr;
+    StatusLine* m_status = nullptr;
+    StatusLine* m_transStatus = nullptr;
+    ColumnHeader* m_header = nullptr;
+    ColumnHeader* m_transHeader = nullptr;
+    QFrame* m_errFrame = nullptr;
+    QFrame* m_transErrFrame = nullptr;
+    QSplitter* m_errSplitter = nullptr;
+    QGroupBox* m_treeBox = nullptr;
+    QGroupBox* m_transTreeBox = nullptr;
+    QGroupBox* m_dictPanel = nullptr;
+    QWidget* m_dictPanelBody = nullptr;
+    QGroupBox* m_transBox = nullptr;
+    QGroupBox* m_entryNumberBox = nullptr;
+    QGroupBox* m_entryDateBox = nullptr;
+    QLineEdit* m_entryNumberEdit = nullptr;
+    QDateEdit* m_entryDateEdit = nullptr;
+    QCheckBox* m_renumber = nullptr;
+    QCheckBox* m_useIdColumns = nullptr;
+    QCheckBox* m_useIdColumnsTrans = nullptr;
+    QWidget* m_keywordBars = nullptr;
+    ExfEditor* m_transEditor = nullptr;
+    std::unique_ptr<QPrinter> m_printer;
+
+    QString m_entrySearch, m_transSearch;
+    bool m_transOpen = false;
+    bool m_transMode = false;
+    bool m_shown = false;
+    bool m_updatePending = false;
+    bool m_refreshPending = false;
+    int m_suppressChanges = 0;
+    bool m_closing = false;
+};
 
 } // namespace caldera

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QStringDecoder>
 #include <QVBoxLayout>
 
 namespace caldera {

@@ -2,6 +2,8 @@
 
 #include "entry/prompter.h"
 
+#include <QString>
+
 class QWidget;
 
 namespace caldera {

@@ -21,7 +21,7 @@ public:
     [[nodiscard]] bool full() const { return count() >= kMaxOpenDocuments; }
     [[nodiscard]] bool openRefused() const { return count() >= kOpenRefusedAt; }
     [[nodiscard]] const TOpenFlRec& slot(int k) const { return m_slots.at(k); }
-    [[nodiscard]] const std::vector<TOpenFlRec>& slots() const { return m_slots; }
+    [[nodiscard]] const std::vector<TOpenFlRec>& records() const { return m_slots; }
 
     // Index of the slot holding exactly this path, -1 when none.
     [[nodiscard]] int indexOf(const std::string& path) const;

@@ -1,0 +1,258 @@
+// Edit commands, print, panels, help and the wiring of the window's own actions.
+#include "entry/record.h"
+#include "main/aboutdialog.h"
+#include "main/actioncatalogue.h"
+#include "main/documenttab.h"
+#include "main/exfeditor.h"
+#include "main/filechooser.h"
+#include "main/mainmenus.h"
+#include "main/pathtext.h"
+#include "main/printtext.h"
+#include "main/structtreeview.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QMenu>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTabWidget>
+#include <QToolBar>
+
+namespace caldera {
+
+namespace {
+const QString kOpenFilter = QStringLiteral("Files EXFOR (*.EXF)|*.EXF|All files (*.*)|*.*");
+const QString kMergeFilter =
+    QStringLiteral("Files EXFOR (*.EXF)|*.EXF|TEXT Files (*.TXT)|*.TXT|All files (*.*)|*.*");
+} // namespace
+
+void TMainFrm::connectEditCommands()
+{
+    auto on = [this](const char* name, auto&& f) {
+        connect(action(QString::fromLatin1(name)), &QAction::triggered, this, f);
+    };
+    on("FileNewEmpt", [this] { newEmptyFile(); });
+    on("FileOpen", [this] {
+        openFiles(m_chooser->openFiles(QStringLiteral("Open ENTRY file"), kOpenFilter,
+                                       PathText(m_settings.lastOpenCatalog), true));
+    });
+    on("FileMrg", [this] {
+        const QStringList f = m_chooser->openFiles(QStringLiteral("Merge File"), kMergeFilter,
+                                                   PathText(m_settings.lastOpenCatalog), false);
+        if (!f.isEmpty())
+            insertFile(f.first());
+    });
+    on("FileSv", [this] { saveActive(); });
+    on("FileSaveAs", [this] { saveActiveAs(); });
+    on("FileSaveAll", [this] { saveAll(); });
+    on("flClose", [this] { closeActive(); });
+    on("flCloseAll", [this] { closeAll(); });
+    on("FilePrintSetup", [this] { printSetup(); });
+    on("PrntDlg", [this] { printDocument(); });
+    on("FileExit", [this] { close(); });
+    on("FileExitTrns", [this] { close(); });
+
+    on("EditUndo", [this] { editUndo(false); });
+    on("EditRedo", [this] { editUndo(true); });
+    on("EditCut", [this] { editCut(); });
+    on("EditCopy", [this] {
+        if (ExfEditor* ed = activeEditor())
+            ed->copy();
+    });
+    on("EditPaste", [this] { editPaste(); });
+    on("EditDelete", [this] { editDelete(); });
+    on("EditSelectAll", [this] { editSelectAll(); });
+    // The TRANS twins act on the TRANS editor.
+    on("EditUndTrns", [this] { m_transEditor->undo(); });
+    on("EdtRedoTrns", [this] { m_transEditor->redo(); });
+    on("EditCutTrns", [this] { m_transEditor->cut(); });
+    on("EditCopyTrns", [this] { m_transEditor->copy(); });
+    on("EditPasteTrns", [this] { m_transEditor->paste(); });
+    on("EditDeleteTrns", [this] { m_transEditor->removeSelectedText(); });
+    on("EditSelectAllTrns", [this] {
+        m_transEditor->selectAll();
+        m_transEditor->setFocus();
+    });
+
+    on("hlpAbout", [this] { showAbout(); });
+    on("hlpAboutTrns", [this] { showAbout(); });
+    for (const char* name : {"rgmENTRY", "rgmENTRYTrns"})
+        on(name, [this] { setTransMode(false); });
+    for (const char* name : {"rgmTRANS", "rgmTRANSTrns"})
+        on(name, [this] { setTransMode(true); });
+    for (const char* name : {"pnlTree", "pnlDict", "pnlKeys1", "pnlKeys2", "pnlSections"}) {
+        const QString n = QString::fromLatin1(name);
+        connect(action(n), &QAction::toggled, this, [this, n](bool checked) { togglePanel(n, checked); });
+    }
+
+    const auto& reopenItems = m_menus->reopenItems();
+    for (int k = 0; k < reopenItems.size(); ++k)
+        connect(reopenItems[k], &QAction::triggered, this, [this, k] { reopen(k); });
+
+    connect(m_useIdColumns, &QCheckBox::toggled, this, [this](bool checked) { stripIdColumns(checked); });
+    connect(m_entryTree, &StructTreeView::nodeActivated, this, [this](int line) { onTreeNode(line); });
+    connect(m_entryTree, &StructTreeView::contextMenuWanted, this,
+            [this](const QPoint& pos) { m_menus->treePopup()->popup(pos); });
+}
+
+void TMainFrm::editUndo(bool redo)
+{
+    ExfEditor* ed = activeEditor();
+    if (!ed)
+        return;
+    {
+        ChangeGuard guard(m_suppressChanges);
+        if (redo)
+            ed->document().redo();
+        else
+            ed->document().undo();
+    }
+    refresh();
+}
+
+void TMainFrm::editCut()
+{
+    ExfEditor* ed = activeEditor();
+    if (!ed)
+        return;
+    {
+        ChangeGuard guard(m_suppressChanges);
+        ed->cut();
+    }
+    refresh();
+}
+
+void TMainFrm::editDelete()
+{
+    ExfEditor* ed = activeEditor();
+    if (!ed)
+        return;
+    {
+        ChangeGuard guard(m_suppressChanges);
+        ed->removeSelectedText();
+    }
+    refresh();
+}
+
+void TMainFrm::editPaste()
+{
+    ExfEditor* ed = activeEditor();
+    if (!ed)
+        return;
+    TextDocument& doc = ed->document();
+    {
+        ChangeGuard guard(m_suppressChanges);
+        UndoStep step(doc);
+        const long selStart = ed->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
+        const int from = static_cast<int>(ed->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, selStart)) + 1;
+        ed->paste();
+        const int to = doc.caretLine();
+        const int column = ed->displayColumn();
+        // Pasted lines take their display form: tabs become blanks at the
+        // 11-column stops. The caret's line is included, so a paste within one
+        // line is expanded as well.
+        std::vector<std::string> lines;
+        bool changed = false;
+        for (int k = from; k <= to; ++k) {
+            const std::string_view old = doc.line(k);
+            std::string d = DisplayForm(old);
+            if (d.size() > 1024)
+                d.resize(1024);
+            if (d.empty())
+                d = std::string(old);
+            changed = changed || d != old;
+            lines.push_back(std::move(d));
+        }
+        if (changed) {
+            doc.replaceLines(from, to - from + 1, lines);
+            ed->SendScintilla(QsciScintillaBase::SCI_GOTOPOS,
+                              ed->SendScintilla(QsciScintillaBase::SCI_FINDCOLUMN, to - 1, column - 1));
+        }
+    }
+    refresh();
+}
+
+void TMainFrm::editSelectAll()
+{
+    ExfEditor* ed = activeEditor();
+    if (!ed || ed->lines() == 0)
+        return;
+    ed->selectAll();
+    ed->setFocus();
+}
+
+void TMainFrm::stripIdColumns(bool checked)
+{
+    // Checking the box changes nothing; unchecking strips columns 67-80.
+    TextDocument* doc = activeDocument();
+    if (checked || !doc)
+        return;
+    const int line = doc->caretLine();
+    const int column = doc->caretColumn();
+    {
+        ChangeGuard guard(m_suppressChanges);
+        StripRecordIdentification(*doc);
+        doc->setCaret(line, column);
+    }
+    refresh();
+}
+
+void TMainFrm::printSetup()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPageSetupDialog dlg(m_printer.get(), this);
+    dlg.exec();
+}
+
+void TMainFrm::printDocument()
+{
+    ExfEditor* ed = m_transMode ? m_transEditor : activeEditor();
+    if (!ed)
+        return;
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dlg(m_printer.get(), this);
+    TextDocument& doc = ed->document();
+    const bool selection = doc.hasSelection();
+    dlg.setOption(QAbstractPrintDialog::PrintSelection, selection);
+    dlg.setPrintRange(QAbstractPrintDialog::AllPages);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    PrintRange range;
+    if (dlg.printRange() == QAbstractPrintDialog::Selection && selection) {
+        const long start = ed->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
+        const long end = ed->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND);
+        auto lineOf = [ed](long pos) { return static_cast<int>(ed->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, pos)); };
+        auto columnOf = [ed, &lineOf](long pos) {
+            return static_cast<int>(pos - ed->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, lineOf(pos))) + 1;
+        };
+        range = {lineOf(start) + 1, columnOf(start), lineOf(end) + 1, columnOf(end) - 1};
+    }
+    PrintLines(*m_printer, doc, ed->font(), range);
+}
+
+void TMainFrm::showAbout()
+{
+    AboutDialog dlg(this);
+    dlg.exec();
+}
+
+void TMainFrm::togglePanel(const QString& name, bool on)
+{
+    if (name == QLatin1String("pnlTree")) {
+        m_treeBox->setVisible(on);
+    } else if (name == QLatin1String("pnlDict")) {
+        m_dictPanel->setVisible(on);
+    } else {
+        const int k = name == QLatin1String("pnlKeys1") ? 0 : name == QLatin1String("pnlKeys2") ? 1 : 2;
+        m_settings.showToolbars[static_cast<size_t>(k)] = on;
+        layOutKeywordBars();
+    }
+}
+
+} // namespace caldera

@@ -1,0 +1,313 @@
+// Analysis, tree, status line, caret sync, enabling rules and the mode switch.
+#include "entry/record.h"
+#include "main/actioncatalogue.h"
+#include "main/actionenabling.h"
+#include "main/columnheader.h"
+#include "main/documenttab.h"
+#include "main/exfeditor.h"
+#include "main/mainmenus.h"
+#include "main/pathtext.h"
+#include "main/statusline.h"
+#include "main/structtreeview.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace caldera {
+
+void TMainFrm::analyse()
+{
+    const int k = activeIndex();
+    if (k < 0)
+        return;
+    m_docs[k]->analysis = AnalyseEntry(m_docs[k]->editor->document(), m_lookup);
+    ++m_analysisCount;
+    m_positionLine = -1;
+}
+
+void TMainFrm::buildTree()
+{
+    ExfEditor* ed = activeEditor();
+    if (!ed)
+        return;
+    m_entryTree->showTree(BuildEntryTree(ed->document()));
+    m_status->setPanel(kPanelFile, QFileInfo(PathText(m_workspace.slot(activeIndex()).fileName)).fileName());
+}
+
+void TMainFrm::refresh()
+{
+    TextDocument* doc = activeDocument();
+    if (!doc)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const int line = doc->caretLine();
+    const int column = doc->caretColumn();
+    analyse();
+    buildTree();
+    {
+        ChangeGuard guard(m_suppressChanges);
+        doc->setCaret(line, column);
+    }
+    QApplication::restoreOverrideCursor();
+    updateStatus();
+    scheduleUpdate();
+}
+
+Position TMainFrm::queryPosition(bool warn)
+{
+    TextDocument* doc = activeDocument();
+    if (!doc)
+        return {};
+    m_position = QueryPosition(analysis().subents, doc->caretLine(), warn ? m_prompter : nullptr);
+    return m_position;
+}
+
+void TMainFrm::updateStatus()
+{
+    ExfEditor* ed = activeEditor();
+    if (!ed)
+        return;
+    const int line = ed->document().caretLine();
+    m_status->setPanel(kPanelColumn, ColumnStatus(ed->displayColumn()));
+    m_status->setPanel(kPanelRow, RowStatus(line));
+    m_status->setPanel(kPanelTotal, TotalStatus(ed->document().lineCount()));
+    m_status->setPanel(kPanelMode, ModeStatus(ed->overwriteMode()));
+    if (line != m_positionLine) {
+        m_positionLine = line;
+        m_position = QueryPosition(analysis().subents, line, nullptr);
+        m_status->setPanel(kPanelPosition, m_position.text);
+    }
+}
+
+void TMainFrm::syncTreeToCaret()
+{
+    if (TextDocument* doc = activeDocument())
+        m_entryTree->syncToLine(doc->caretLine());
+}
+
+void TMainFrm::clearEntryView()
+{
+    m_entryTree->clearTree();
+    m_status->clearPanels();
+    m_header->setEditor(nullptr);
+    m_positionLine = -1;
+    m_position = {};
+    m_entryNumberEdit->clear();
+}
+
+void TMainFrm::onTabChanged(int k)
+{
+    if (k < 0 || k >= documentCount()) {
+        clearEntryView();
+        return;
+    }
+    m_workspace.setActive(k);
+    ExfEditor* ed = m_docs[k]->editor;
+    analyse();
+    buildTree();
+    m_errFrame->hide();
+    {
+        const QSignalBlocker block(m_useIdColumns);
+        m_useIdColumns->setChecked(true);
+    }
+    m_entryNumberEdit->setText(QString::fromLatin1(analysis().entryNumber.c_str()));
+    m_header->setEditor(ed);
+    updateStatus();
+    updateActions();
+    emit activeDocumentChanged(k);
+}
+
+void TMainFrm::onEditorLinesChanged(ExfEditor* ed)
+{
+    if (m_suppressChanges > 0 || ed != activeEditor())
+        return;
+    scheduleRefreshCheck();
+}
+
+void TMainFrm::scheduleRefreshCheck()
+{
+    if (m_refreshPending)
+        return;
+    m_refreshPending = true;
+    // After the current command: one analysis however many lines it touched.
+    QTimer::singleShot(0, this, [this] {
+        m_refreshPending = false;
+        TextDocument* doc = activeDocument();
+        if (doc && doc->lineCount() != analysis().lineCount)
+            refresh();
+    });
+}
+
+void TMainFrm::onEditorClicked(ExfEditor* ed)
+{
+    if (ed == activeEditor())
+        syncTreeToCaret();
+}
+
+void TMainFrm::onEditorDoubleClicked(ExfEditor* ed)
+{
+    if (ed != activeEditor())
+        return;
+    syncTreeToCaret();
+    QAction* edit = action(QStringLiteral("inpEdit"));
+    if (edit->isVisible() && edit->isEnabled())
+        edit->trigger();
+}
+
+void TMainFrm::onEditorContextMenu(ExfEditor* ed, const QPoint& pos)
+{
+    if (ed != activeEditor())
+        return;
+    syncTreeToCaret();
+    updateActions();
+    m_menus->documentPopup()->popup(pos);
+}
+
+void TMainFrm::onTreeNode(int line)
+{
+    ExfEditor* ed = activeEditor();
+    if (!ed)
+        return;
+    ed->document().setCaret(line, kTextFirst);
+    ed->setFocus();
+}
+
+void TMainFrm::scheduleUpdate()
+{
+    if (m_updatePending || !m_shown)
+        return;
+    m_updatePending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_updatePending = false;
+        updateActions();
+    });
+}
+
+void TMainFrm::updateActions()
+{
+    if (!m_shown)
+        return;
+    WindowState s;
+    s.documentCount = documentCount();
+    ExfEditor* ed = activeEditor();
+    s.activeDocument = ed != nullptr;
+    if (ed) {
+        s.hasText = ed->hasText();
+        s.modified = ed->document().isModified();
+        s.canUndo = ed->isUndoAvailable();
+        s.canRedo = ed->isRedoAvailable();
+        s.hasSelection = ed->hasSelectedText();
+    }
+    for (int k = 0; k < documentCount(); ++k)
+        s.anyModified = s.anyModified || editor(k)->document().isModified();
+    const QMimeData* clip = QApplication::clipboard()->mimeData();
+    s.clipboardHasText = clip && clip->hasText();
+    s.searchTextSet = !m_entrySearch.isEmpty();
+    s.transOpen = m_transOpen;
+    if (s.transOpen) {
+        s.transHasText = m_transEditor->hasText();
+        s.transModified = m_transEditor->document().isModified();
+        s.transCanUndo = m_transEditor->isUndoAvailable();
+        s.transCanRedo = m_transEditor->isRedoAvailable();
+        s.transHasSelection = m_transEditor->hasSelectedText();
+        s.transSearchTextSet = !m_transSearch.isEmpty();
+    }
+
+    const Enabling e = ComputeEnabling(s);
+    for (const auto& [name, on] : e.enabled) {
+        const QString n = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+        if (m_actions->contains(n)) {
+            QAction* a = m_actions->action(n);
+            if (a->isEnabled() != on)
+                a->setEnabled(on);
+        } else if (QWidget* w = findChild<QWidget*>(n)) {
+            if (w->isEnabled() != on)
+                w->setEnabled(on);
+        }
+    }
+    m_entryNumberBox->setVisible(e.entryGroupsVisible);
+    m_entryDateBox->setVisible(e.entryGroupsVisible);
+}
+
+void TMainFrm::setSearchText(bool trans, const QString& text)
+{
+    (trans ? m_transSearch : m_entrySearch) = text;
+    scheduleUpdate();
+}
+
+void TMainFrm::setTransOpen(bool open)
+{
+    m_transOpen = open;
+    m_transEditor->setReadOnly(!open);
+    scheduleUpdate();
+}
+
+void TMainFrm::applyModeShortcuts()
+{
+    // Twins share their keys; only the actions of the shown mode hold them,
+    // since Qt fires neither of two actions bound to one key.
+    const auto& mine = m_transMode ? ActionCatalogue::transSpecs() : ActionCatalogue::entrySpecs();
+    const auto& other = m_transMode ? ActionCatalogue::entrySpecs() : ActionCatalogue::transSpecs();
+    for (const auto& s : other)
+        m_actions->action(QString::fromLatin1(s.name))->setShortcuts({});
+    for (const auto& s : mine) {
+        QList<QKeySequence> keys;
+        if (*s.shortcut)
+            keys << QKeySequence(QString::fromLatin1(s.shortcut));
+        m_actions->action(QString::fromLatin1(s.name))->setShortcuts(keys);
+    }
+    // The usual keys of the editor go through the commands too, so pasted tabs
+    // are expanded and the tree follows.
+    const char* extra[][3] = {{"EditCut", "EditCutTrns", "Ctrl+X"},
+                              {"EditCopy", "EditCopyTrns", "Ctrl+C"},
+                              {"EditPaste", "EditPasteTrns", "Ctrl+V"},
+                              {"EditRedo", "EdtRedoTrns", "Ctrl+Y"}};
+    for (const auto& x : extra) {
+        QAction* a = m_actions->action(QString::fromLatin1(m_transMode ? x[1] : x[0]));
+        QList<QKeySequence> keys = a->shortcuts();
+        keys << QKeySequence(QString::fromLatin1(x[2]));
+        a->setShortcuts(keys);
+    }
+}
+
+void TMainFrm::setTransMode(bool trans)
+{
+    if (!m_shown)
+        return;
+    m_transMode = trans;
+    for (const char* name : {"rgmENTRY", "rgmENTRYTrns"})
+        action(QString::fromLatin1(name))->setChecked(!trans);
+    for (const char* name : {"rgmTRANS", "rgmTRANSTrns"})
+        action(QString::fromLatin1(name))->setChecked(trans);
+    m_menus->setTransMode(trans);
+    m_pages->setCurrentIndex(trans ? 1 : 0);
+    applyModeShortcuts();
+    updateActions();
+}
+
+void TMainFrm::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    if (m_shown)
+        return;
+    m_shown = true;
+    if (m_settings.mainWindowMaximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+    else
+        resize(m_settings.mainWindowWidth, m_settings.mainWindowHeight);
+    move(0, 0);
+    restoreSession();
+}
+
+} // namespace caldera
