@@ -4,6 +4,8 @@
 #include "datatable/numbertext.h"
 #include "datatable/precisionoptions.h"
 #include "datatable/precisionstore.h"
+#include "datatable/reformat.h"
+#include "scriptedprompter.h"
 
 #include <gtest/gtest.h>
 
@@ -232,4 +234,41 @@ TEST(PrecisionStore, TakesAndSavesTheSettingsRecords)
     EXPECT_FALSE(reread.defaults[1].eraseZero);
     EXPECT_DOUBLE_EQ(reread.defaults[1].minFixed, 0.5);
     fs::remove_all(dir);
+}
+
+TEST(Reformat, ExampleCaptionAndColumnAndTableRewrites)
+{
+    PrecisionOptions o = fixed(5, true);
+    EXPECT_EQ(PrecisionExample(o), "Example:  1.00001");
+    EXPECT_EQ(PrecisionExample(fixed(0, true)), "Example:  1.");
+    EXPECT_EQ(PrecisionExample(floating(3, 2, false)), "Example:  1.00E+00");
+
+    DataTable t = column({"1.50", "x", "", "3.0"});
+    t.setCell(1, 0, "EN");
+    EXPECT_EQ(ColumnPrecisionCaption(t, 1), "Prescision for column EN");
+    t.setCell(1, 0, " ");
+    EXPECT_EQ(ColumnPrecisionCaption(t, 1), "Prescision for column 1");
+
+    PrecisionStore store;
+    test::ScriptedPrompter p;
+    ASSERT_TRUE(PrepareColumnPrecision(t, 1, store, p));
+    EXPECT_EQ(store.working.decimal, 2);
+    EXPECT_FALSE(store.working.eraseZero);
+    ReformatColumn(t, 1, fixed(3, false));
+    EXPECT_EQ(t.cell(1, 2), "1.500");
+    EXPECT_EQ(t.cell(1, 3), "x");
+    EXPECT_EQ(t.cell(1, 5), "3.000");
+
+    // Table precision stops at the first cell that does not convert.
+    ASSERT_TRUE(PrepareTablePrecision(t, store));
+    store.columnOptions(1) = floating(2, 1, false);
+    EXPECT_FALSE(ReformatTable(t, store, p));
+    EXPECT_EQ(p.texts(), std::vector<std::string>{"'x' is not a valid floating point value"});
+    EXPECT_EQ(t.cell(1, 2), "1.5E+0");
+    EXPECT_EQ(t.cell(1, 5), "3.000");
+
+    DataTable empty;
+    EXPECT_FALSE(PrepareColumnPrecision(empty, 1, store, p));
+    EXPECT_EQ(p.texts().back(), "Data Table is empty");
+    EXPECT_FALSE(PrepareTablePrecision(empty, store));
 }
