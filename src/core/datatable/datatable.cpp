@@ -158,4 +158,13 @@ bool DataTable::restoreUndoCopy()
     return true;
 }
 
+TableStatus StatusPanels(const DataTable& table, int col, int dataRow)
+{
+    TableStatus s;
+    s.column = col >= 1 && col <= table.columnCount() ? "Selected Column: " + std::to_string(col) : std::string();
+    s.row = dataRow >= 1 && dataRow <= table.dataRowCount() ? "Selected Row: " + std::to_string(dataRow) : std::string();
+    s.total = "Total: " + std::to_string(table.dataRowCount());
+    return s;
+}
+
 } // namespace caldera

@@ -85,4 +85,13 @@ private:
     int m_pasteRow = 1;
 };
 
+// The three panels of the table's status bar for a selected column and data
+// row (0 when none): "Selected Column: ", "Selected Row: ", "Total: ".
+struct TableStatus {
+    std::string column;
+    std::string row;
+    std::string total;
+};
+[[nodiscard]] TableStatus StatusPanels(const DataTable& table, int col, int dataRow);
+
 } // namespace caldera

@@ -307,3 +307,30 @@ TEST(Paste, ValueCheckCanStopThePaste)
     EXPECT_EQ(column(t, 1), (Strings{"1.", "2.", "-3."}));
     EXPECT_EQ(p.texts(), Strings{"Stop input data?"});
 }
+
+TEST(DataTable, StatusPanelsAndTitles)
+{
+    DataTable t = table({{"EN", "MEV"}, {"DATA", ""}}, {{"1.", "2."}, {"", ""}, {"3.", "4."}});
+    const TableStatus s = StatusPanels(t, 2, 3);
+    EXPECT_EQ(s.column, "Selected Column: 2");
+    EXPECT_EQ(s.row, "Selected Row: 3");
+    EXPECT_EQ(s.total, "Total: 3");
+    EXPECT_EQ(StatusPanels(t, 0, 0).column, "");
+    EXPECT_FALSE(t.allColumnsTitled());
+    t.setCell(2, 1, "MB");
+    EXPECT_TRUE(t.allColumnsTitled());
+    EXPECT_TRUE(t.rowIsEmpty(3));
+    EXPECT_FALSE(t.rowIsEmpty(2));
+    // Long texts survive row and column moves.
+    const std::string longText(40, '7');
+    t.setCell(1, 2, longText);
+    ScriptedPrompter p;
+    int cursor = 0;
+    ASSERT_TRUE(CopyRow(t, 2, 1, p, &cursor));
+    int col = 1;
+    ASSERT_TRUE(MoveColumnRight(t, col, p));
+    EXPECT_EQ(t.cell(2, 2), longText);
+    EXPECT_EQ(t.cell(2, 3), longText);
+    t.setCell(2, 2, "short");
+    EXPECT_EQ(t.cell(2, 3), longText);
+}
