@@ -1,4 +1,5 @@
 #include "main/aboutdialog.h"
+#include "main/composerhookup.h"
 #include "main/mainfrm.h"
 
 #include <QApplication>
@@ -16,6 +17,8 @@ int main(int argc, char** argv)
     QApplication::processEvents();
 
     caldera::TMainFrm window;
+    // The dictionary module, the composers and the editing aids.
+    caldera::TComposerHookup composers(window);
     QThread::msleep(500);
     window.show();
     splash.finish(&window);

@@ -1,0 +1,199 @@
+#include "main/composerhookup.h"
+
+#include "dict/tdtmd.h"
+#include "entry/composerregistry.h"
+#include "entry/entryidentity.h"
+#include "entry/keywordedit.h"
+#include "entry/keywordplacement.h"
+#include "keywords/composerdialogs.h"
+#include "keywords/entrttldlg.h"
+#include "keywords/latin1text.h"
+#include "main/actioncatalogue.h"
+#include "main/caretinsert.h"
+#include "main/dictpnlfrm.h"
+#include "main/editaids.h"
+#include "main/exfeditor.h"
+#include "main/mainfrm.h"
+#include "main/mainmenus.h"
+#include "main/statusline.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+namespace caldera {
+
+namespace {
+
+// The symbol each "Substitute" item shows instead of a caption.
+QIcon SymbolIcon(int k)
+{
+    static const char16_t* glyphs[] = {u"\u00B0", u"\u03B1", u"\u03B2", u"\u03B3", u"\u00B5", u"\u03B8",
+                                       u"\u03C9", u"\u03BD\u0304", u"\u0127", u"\u2264", u"\u2265", u"~"};
+    QPixmap pm(20, 20);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    QFont f = p.font();
+    f.setPixelSize(15);
+    p.setFont(f);
+    p.drawText(pm.rect(), Qt::AlignCenter, QString::fromUtf16(glyphs[k]));
+    return QIcon(pm);
+}
+
+} // namespace
+
+TComposerHookup::TComposerHookup(TMainFrm& window)
+    : QObject(&window), m_window(window), m_dict(std::make_unique<TDtMd>(window.settings()))
+{
+    openDictionary();
+    registerComposers();
+    wireEditAids();
+    wireKeywordActions();
+    m_window.updateActions();
+}
+
+TComposerHookup::~TComposerHookup()
+{
+    Composers().clear();
+}
+
+void TComposerHookup::openDictionary()
+{
+    if (!m_dict->Open(m_window.settings().paths.dictionary, m_window.prompter()))
+        return;
+    // The structure analysis knows keywords from dictionary 2 from now on.
+    m_window.setKeywordLookup(m_dict->MakeKeywordLookup());
+}
+
+void TComposerHookup::registerComposers()
+{
+    ComposerServices s;
+    s.parent = [this] { return static_cast<QWidget*>(&m_window); };
+    s.dictionary = [this] { return m_dict.get(); };
+    s.settings = [this] { return &m_window.settings(); };
+    s.prompter = [this] { return &m_window.prompter(); };
+    s.document = [this]() -> const TextDocument* { return m_window.activeDocument(); };
+    s.subents = [this] { return &m_window.analysis().subents; };
+    s.positionText = [this] { return FromLatin1(m_window.queryPosition(false).text); };
+    s.spaceInAuthorListChanged = [this](bool on) { m_session.spaceInAuthorList = on; };
+    RegisterComposerDialogs(Composers(), s);
+}
+
+QAction* TComposerHookup::wire(const char* name, std::function<void()> handler)
+{
+    QAction* a = m_window.action(QString::fromLatin1(name));
+    connect(a, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+    a->setVisible(true);
+    return a;
+}
+
+void TComposerHookup::wireKeywordActions()
+{
+    for (const KeywordAction& k : KeywordActions()) {
+        if (k.action.empty() || !Composers().has(k.keyword))
+            continue;
+        const std::string name(k.action);
+        wire(name.c_str(), [this, &k] { runKeyword(k); });
+    }
+    wire("inpEdit", [this] { runEdit(); });
+    wire("inpENTRTtl", [this] { runEntryTitle(); });
+}
+
+void TComposerHookup::runKeyword(const KeywordAction& action)
+{
+    TextDocument* doc = m_window.activeDocument();
+    if (!doc)
+        return;
+    EntryContext ctx{*doc, m_window.prompter(), m_window.keywordLookup()};
+    m_session.spaceInAuthorList = m_window.settings().useSpaceInAuthorList;
+    if (OpenKeywordComposer(ctx, m_session, Composers(), action))
+        m_window.refresh();
+}
+
+void TComposerHookup::runEdit()
+{
+    TextDocument* doc = m_window.activeDocument();
+    if (!doc)
+        return;
+    EntryContext ctx{*doc, m_window.prompter(), m_window.keywordLookup()};
+    m_session.spaceInAuthorList = m_window.settings().useSpaceInAuthorList;
+    if (EditAtCaret(ctx, m_session, Composers()))
+        m_window.refresh();
+}
+
+void TComposerHookup::runEntryTitle()
+{
+    TextDocument* doc = m_window.activeDocument();
+    if (!doc)
+        return;
+    const auto answer = TEntrTtlDlg::Ask(FromLatin1(EntryNumberPreset(m_window.analysis())), &m_window);
+    if (!answer)
+        return;
+    EntryContext ctx{*doc, m_window.prompter(), m_window.keywordLookup()};
+    if (AddEntryAndEndentry(ctx, answer->number, answer->cFlag))
+        m_window.refresh();
+}
+
+void TComposerHookup::wireEditAids()
+{
+    EditAidsHost h;
+    h.parent = [this] { return static_cast<QWidget*>(&m_window); };
+    h.prompter = [this] { return &m_window.prompter(); };
+    h.transMode = [this] { return m_window.transMode(); };
+    h.document = [this](bool trans) -> TextDocument* {
+        if (trans)
+            return m_window.transOpen() && m_window.transEditor() ? &m_window.transEditor()->document() : nullptr;
+        return m_window.activeDocument();
+    };
+    h.editor = [this](bool trans) -> QsciScintilla* {
+        return trans ? static_cast<QsciScintilla*>(m_window.transEditor())
+                     : static_cast<QsciScintilla*>(m_window.activeEditor());
+    };
+    h.refresh = [this](bool trans) {
+        if (!trans)
+            m_window.refresh();
+    };
+    h.searchText = [this](bool trans) { return m_window.searchText(trans); };
+    h.setSearchText = [this](bool trans, const QString& t) { m_window.setSearchText(trans, t); };
+    h.dictionary = [this] { return m_dict->IsOpen() ? m_dict.get() : nullptr; };
+    h.settings = [this] { return &m_window.settings(); };
+    h.documentCount = [this] { return m_window.documentCount(); };
+    m_aids = std::make_unique<TEditAids>(h);
+
+    for (const char* name : {"SrchFnd", "SrchFndTrns"})
+        wire(name, [this] { m_aids->find(); });
+    for (const char* name : {"SrchFndAgn", "SrchFndAgnTrns"})
+        wire(name, [this] { m_aids->findAgain(); });
+    for (const char* name : {"SrchRpl", "SrchRplTrns"})
+        wire(name, [this] { m_aids->replace(); });
+    wire("edCaseFormat", [this] { m_aids->caseFormat(); });
+    if (m_dict->IsOpen())
+        for (const char* name : {"srvDict", "srvDictTrns"})
+            wire(name, [this] { m_aids->browse(); });
+
+    if (QMenu* substitute = m_window.menus().menu(QStringLiteral("Document/Substitute"))) {
+        for (int k = 0; k < static_cast<int>(kSymbolTable.size()); ++k) {
+            QAction* a = substitute->addAction(SymbolIcon(k), QString());
+            a->setObjectName(QStringLiteral("Substitute%1").arg(k + 1));
+            a->setToolTip(FromLatin1(std::string(kSymbolTable[static_cast<std::size_t>(k)])));
+            connect(a, &QAction::triggered, this, [this, k] { m_aids->substitute(k); });
+        }
+        m_window.menus().refresh();
+    }
+
+    if (QWidget* body = m_window.dictionaryPanelBody()) {
+        m_panel = new TDictPnlFrm(*m_aids, body);
+        auto* layout = body->layout() ? body->layout() : new QVBoxLayout(body);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(m_panel);
+        if (m_dict->IsOpen())
+            m_panel->fill(m_dict->DictionaryTree());
+        connect(&m_window, &TMainFrm::activeDocumentChanged, this,
+                [this] { m_panel->acceptDropsOn(m_window.activeEditor()); });
+        m_panel->acceptDropsOn(m_window.activeEditor());
+    }
+}
+
+} // namespace caldera
