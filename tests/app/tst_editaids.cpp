@@ -1,7 +1,9 @@
 // Find, Replace and the dictionary panel on a document in memory.
 #include "entry/memorydocument.h"
 #include "main/dictpnlfrm.h"
+#include "main/casedlg.h"
 #include "main/editaids.h"
+#include "main/exfeditor.h"
 #include "main/finddlg.h"
 #include "scriptedprompter.h"
 
@@ -9,6 +11,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -117,6 +120,65 @@ private slots:
         host.doc.setCaret(1, 17);
         aids.substitute(0);
         QCOMPARE(std::string(host.doc.line(1)), std::string("COMMENT    at 20degree C"));
+    }
+
+    void caseFormatConvertsTheSelectionInPlace()
+    {
+        Host host("");
+        ExfEditor editor;
+        editor.loadText("TITLE      neutron CAPTURE\r\n           in u-235\r\n");
+        EditAidsHost h = host.make();
+        h.editor = [&editor](bool) { return &editor; };
+        TEditAids aids(h);
+        editor.setSelection(0, 11, 1, 19);
+        WhenModal<TCaseDlg>([](TCaseDlg* d) {
+            d->setFormat(CaseFormat::WordStart);
+            d->accept();
+        });
+        aids.caseFormat();
+        QCOMPARE(editor.document().text(), std::string("TITLE      Neutron Capture\r\n           In U-235\r\n"));
+        QCOMPARE(host.refreshes, 1);
+        QVERIFY(editor.hasSelectedText());
+    }
+
+    void droppingTreeNodesOnTheEditor()
+    {
+        Host host("");
+        ExfEditor editor;
+        editor.resize(600, 300);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        editor.loadText("COMMENT    \r\nMETHOD     \r\n");
+        EditAidsHost h = host.make();
+        h.document = [&editor](bool) { return &editor.document(); };
+        TEditAids aids(h);
+        TDictPnlFrm panel(aids);
+        panel.acceptDropsOn(&editor);
+        panel.fill({{3, "3 - Institutes", {"1USALAS - Los Alamos", "2FR SAC - Saclay"}}});
+        TDictTree* tree = panel.tree();
+        tree->topLevelItem(0)->child(1)->setSelected(true);
+        tree->topLevelItem(0)->child(0)->setSelected(true);
+        const QModelIndexList picked = tree->selectionModel()->selectedIndexes();
+        std::unique_ptr<QMimeData> data(tree->model()->mimeData(picked));
+        // The drop point: the end of the second line.
+        const long pos = editor.positionFromLineIndex(1, 11);
+        const QPoint at(static_cast<int>(editor.SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0UL, pos)),
+                        static_cast<int>(editor.SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0UL, pos)) + 2);
+        // A drop reaches the widget that took the drag's entry.
+        QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(editor.viewport(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(at), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(editor.viewport(), &drop);
+        QCOMPARE(std::string(editor.document().line(2)), std::string("METHOD     2FR SAC,1USALAS"));
+        QCOMPARE(std::string(editor.document().line(1)), std::string("COMMENT    "));
+        // Text from elsewhere is not taken.
+        QMimeData plain;
+        plain.setText(QStringLiteral("x"));
+        QDragEnterEvent other(at, Qt::CopyAction, &plain, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(editor.viewport(), &other);
+        QVERIFY(!other.isAccepted());
+        QCOMPARE(std::string(editor.document().line(2)), std::string("METHOD     2FR SAC,1USALAS"));
     }
 
     void dictionaryPanelAddSelectedAndFind()

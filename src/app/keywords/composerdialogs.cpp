@@ -132,17 +132,30 @@ ComposerFn AuthorComposer(ComposerServices s)
     };
 }
 
+constexpr const char* kCoded[] = {"INSTITUTE", "METHOD", "DETECTOR", "ANALYSIS", "INC-SOURCE", "ADD-RES", "RESULT"};
+constexpr const char* kFreeText[] = {"COMMENT", "CORRECTION", "CRITIQUE", "INC-SPECT"};
+
 } // namespace
 
 void RegisterComposerDialogs(ComposerRegistry& registry, const ComposerServices& services)
 {
-    for (const char* k : {"INSTITUTE", "METHOD", "DETECTOR", "ANALYSIS", "INC-SOURCE", "ADD-RES", "RESULT"})
+    for (const char* k : kCoded)
         registry.add(k, CodedComposer(*FindGenericComposer(k), services));
     registry.add("FACILITY", FacilityComposer(services));
-    for (const char* k : {"COMMENT", "CORRECTION", "CRITIQUE", "INC-SPECT"})
+    for (const char* k : kFreeText)
         registry.add(k, FreeTextComposer(*FindGenericComposer(k), services));
     registry.add("TITLE", TitleComposer(services));
     registry.add("AUTHOR", AuthorComposer(services));
+}
+
+void UnregisterComposerDialogs(ComposerRegistry& registry)
+{
+    for (const char* k : kCoded)
+        registry.remove(k);
+    for (const char* k : kFreeText)
+        registry.remove(k);
+    for (const char* k : {"FACILITY", "TITLE", "AUTHOR"})
+        registry.remove(k);
 }
 
 } // namespace caldera

@@ -10,5 +10,7 @@ class ComposerRegistry;
 // text), TITLE and AUTHOR with the dispatch table the keyword actions and EDIT
 // use.
 void RegisterComposerDialogs(ComposerRegistry& registry, const ComposerServices& services);
+// Takes them out again.
+void UnregisterComposerDialogs(ComposerRegistry& registry);
 
 } // namespace caldera

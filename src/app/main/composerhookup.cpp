@@ -56,7 +56,7 @@ TComposerHookup::TComposerHookup(TMainFrm& window)
 
 TComposerHookup::~TComposerHookup()
 {
-    Composers().clear();
+    UnregisterComposerDialogs(Composers());
 }
 
 void TComposerHookup::openDictionary()
