@@ -2,6 +2,9 @@
 
 #include "entry/columns.h"
 
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
+
 #include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -40,6 +43,20 @@ ExfEditor::ExfEditor(QWidget* parent) : QsciScintilla(parent), m_doc(*this)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     applyFont(QStringLiteral("Courier New"), 10);
+    // These keys belong to the window's commands (which refresh the tree and
+    // expand pasted tabs), so the editor must not take them itself.
+    const int taken[] = {Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::Key_X, Qt::CTRL | Qt::Key_C,
+                         Qt::CTRL | Qt::Key_V, Qt::SHIFT | Qt::Key_Delete, Qt::CTRL | Qt::Key_Insert,
+                         Qt::SHIFT | Qt::Key_Insert, Qt::CTRL | Qt::Key_Delete, Qt::CTRL | Qt::Key_A,
+                         Qt::CTRL | Qt::SHIFT | Qt::Key_Z};
+    for (QsciCommand* cmd : standardCommands()->commands()) {
+        for (int key : taken) {
+            if (cmd->key() == key)
+                cmd->setKey(0);
+            if (cmd->alternateKey() == key)
+                cmd->setAlternateKey(0);
+        }
+    }
     connect(this, &QsciScintillaBase::SCN_DOUBLECLICK, this, [this](int, int, int) { emit doubleClicked(); });
 }
 

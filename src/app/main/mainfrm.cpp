@@ -8,6 +8,8 @@
 #include "main/qtprompter.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QLocale>
 #include <QPrinter>
 #include <QStackedWidget>
@@ -45,6 +47,7 @@ TMainFrm::TMainFrm(QWidget* parent)
     layOutKeywordBars();
     applyModeShortcuts();
     clearEntryView();
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] { scheduleUpdate(); });
 }
 
 TMainFrm::~TMainFrm()
