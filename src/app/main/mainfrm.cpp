@@ -1,5 +1,6 @@
 #include "main/mainfrm.h"
 
+#include "dict/tdtmd.h"
 #include "main/actioncatalogue.h"
 #include "main/documenttab.h"
 #include "main/exfeditor.h"
@@ -54,6 +55,8 @@ TMainFrm::~TMainFrm()
 {
     // Editors go before the window's own members.
     m_docs.clear();
+    if (m_dictionary)
+        m_dictionary->Close();
 }
 
 void TMainFrm::setPrompter(Prompter* prompter)
@@ -74,6 +77,15 @@ KeywordLookup TMainFrm::keywordLookup() const
 void TMainFrm::setKeywordLookup(KeywordLookup lookup)
 {
     m_lookup = lookup ? std::move(lookup) : BibKeywordLookup();
+}
+
+void TMainFrm::openDictionary()
+{
+    if (m_dictionary)
+        return;
+    m_dictionary = std::make_unique<TDtMd>(m_settings);
+    if (m_dictionary->Open(m_settings.paths.dictionary, *m_prompter))
+        m_lookup = m_dictionary->MakeKeywordLookup();
 }
 
 QAction* TMainFrm::action(const QString& name) const

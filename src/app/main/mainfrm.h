@@ -34,6 +34,7 @@ class FileChooser;
 class MainMenus;
 class Prompter;
 class StatusLine;
+class TDtMd;
 class StructTreeView;
 class TextDocument;
 
@@ -57,6 +58,11 @@ public:
     void setFileChooser(FileChooser* chooser);
     [[nodiscard]] KeywordLookup keywordLookup() const;
     void setKeywordLookup(KeywordLookup lookup);
+    // The dictionary data module of the whole run, created after the window
+    // (null before). Without a store it reports once and the program runs on
+    // with the fixed keyword list for the analysis.
+    void openDictionary();
+    [[nodiscard]] TDtMd* dictionary() const { return m_dictionary.get(); }
 
     // --- actions, menus, panels
     [[nodiscard]] ActionCatalogue& actions() { return *m_actions; }
@@ -202,6 +208,7 @@ private:
     std::unique_ptr<FileChooser> m_ownChooser;
     FileChooser* m_chooser;
     KeywordLookup m_lookup;
+    std::unique_ptr<TDtMd> m_dictionary;
     EntryAnalysis m_noAnalysis;
     Position m_position;
     int m_positionLine = -1;
