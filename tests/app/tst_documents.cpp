@@ -1,5 +1,6 @@
 // The documents of the main window: open, status line, tree, save, close with
 // its questions, reopen list, restart.
+#include "dict/tdtmd.h"
 #include "entry/textfile.h"
 #include "main/exfeditor.h"
 #include "main/mainfrm.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -331,6 +333,87 @@ private slots:
         QVERIFY(!QFile::exists(empty));
         QCOMPARE(int(w->workspace().slot(0).state), int(DocState::Named));
         QVERIFY(readAll(named).startsWith("ENTRY            99999\r\n"));
+        closeQuietly(*w);
+    }
+
+    void closeAllAsksFirstAndStopsOnCancel()
+    {
+        auto w = makeWindow();
+        const QString a = copyOf("10319.x4");
+        const QString b = copyOf("10333.x4");
+        w->openFiles({a, b});
+        w->editor(0)->document().insertLines(4, {"COMMENT    A"});
+        w->editor(1)->document().insertLines(4, {"COMMENT    B"});
+        m_prompter.answer(Answer::No);
+        m_prompter.answer(Answer::Cancel);
+        QVERIFY(!w->closeAll());
+        QCOMPARE(w->documentCount(), 2);
+        QCOMPARE(m_prompter.texts(), (std::vector<std::string>{"Save changes to file " + a.toStdString() + "?",
+                                                                "Save changes to file " + b.toStdString() + "?"}));
+        m_prompter.answer(Answer::No);
+        m_prompter.answer(Answer::Yes);
+        QVERIFY(w->closeAll());
+        QCOMPARE(w->documentCount(), 0);
+        QVERIFY(!readAll(a).contains("COMMENT    A"));
+        QVERIFY(readAll(b).contains("COMMENT    B"));
+        // Closed from the first, so the last closed leads the reopen list.
+        QCOMPARE(w->settings().reopenFiles.at(0), b.toStdString());
+        QCOMPARE(w->settings().reopenFiles.at(1), a.toStdString());
+        QVERIFY(!w->action(QStringLiteral("flClose"))->isEnabled());
+        QVERIFY(w->menus().menu(QStringLiteral("ENTRY File/Reopen"))->menuAction()->isEnabled());
+
+        // A new document whose save dialog is cancelled stops Close All.
+        w->settings().lastOpenCatalog = m_work->path().toStdString() + "/";
+        w->newEmptyFile();
+        w->activeEditor()->document().replaceLine(1, "X");
+        m_prompter.clear();
+        m_prompter.answer(Answer::Yes);
+        QVERIFY(!w->closeAll());
+        QCOMPARE(QString::fromStdString(m_prompter.texts().back()), QString::fromUtf8("Ошибка при сохранении файла."));
+        QCOMPARE(w->documentCount(), 1);
+        closeQuietly(*w);
+    }
+
+    void insertAndSaveAll()
+    {
+        auto w = makeWindow();
+        const QString a = copyOf("10319.x4");
+        const QString b = copyOf("10333.x4");
+        const QString part = m_work->filePath(QStringLiteral("part.txt"));
+        {
+            QFile f(part);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("COMMENT    One\n           Two\n");
+        }
+        w->openFiles({a, b});
+        w->activateDocument(0);
+        w->activeEditor()->document().setCaret(4, 1);
+        m_chooser.openAnswers.enqueue({part});
+        w->action(QStringLiteral("FileMrg"))->trigger();
+        QCOMPARE(m_chooser.titles.back(), QStringLiteral("Merge File"));
+        TextDocument& doc = w->activeEditor()->document();
+        QCOMPARE(doc.line(4), std::string_view("COMMENT    One"));
+        QCOMPARE(doc.line(5), std::string_view("           Two"));
+        QCOMPARE(w->analysis().lineCount, doc.lineCount());
+        w->editor(1)->document().insertLines(4, {"COMMENT    B"});
+        w->updateActions();
+        QVERIFY(w->action(QStringLiteral("FileSaveAll"))->isEnabled());
+        w->action(QStringLiteral("FileSaveAll"))->trigger();
+        QVERIFY(readAll(a).contains("COMMENT    One\n           Two\n"));
+        QVERIFY(readAll(b).contains("COMMENT    B\n"));
+        QVERIFY(m_prompter.messages().empty());
+        closeQuietly(*w);
+    }
+
+    void analysisUsesTheDictionary()
+    {
+        auto w = makeWindow();
+        w->openDictionary();
+        QVERIFY(w->dictionary());
+        if (!w->dictionary()->IsOpen())
+            QSKIP("no dictionary store in the program folder");
+        w->openFiles({kEntries + "10333.x4"});
+        QVERIFY(w->analysis().subents.at(0).findKeyword("INSTITUTE") > 0);
         closeQuietly(*w);
     }
 

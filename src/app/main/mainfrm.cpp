@@ -49,6 +49,12 @@ TMainFrm::TMainFrm(QWidget* parent)
     applyModeShortcuts();
     clearEntryView();
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] { scheduleUpdate(); });
+    connect(m_transEditor, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) {
+        updateTransStatus();
+        scheduleUpdate();
+    });
+    // Until the window is first shown: no document, every document action off.
+    applyEnabling(WindowState{});
 }
 
 TMainFrm::~TMainFrm()

@@ -4,6 +4,7 @@
 #include "entry/analysis.h"
 #include "entry/position.h"
 #include "entry/prompter.h"
+#include "main/actionenabling.h"
 #include "main/workspace.h"
 
 #include <QMainWindow>
@@ -133,6 +134,8 @@ public:
     // Applies the enabling rules now (they also run on every change).
     void updateActions();
     void updateStatus();
+    // Panels 0-3 of the TRANS status line (in TRANS mode).
+    void updateTransStatus();
 
     // The scheduler every edit runs through so one command causes one analysis.
     void scheduleRefreshCheck();
@@ -199,6 +202,8 @@ private:
     void applyModeShortcuts();
     void scheduleUpdate();
     void clearEntryView();
+    [[nodiscard]] WindowState currentState() const;
+    void applyEnabling(const WindowState& s);
 
     TSettings m_settings;
     Workspace m_workspace;

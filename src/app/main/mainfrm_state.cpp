@@ -90,6 +90,17 @@ void TMainFrm::updateStatus()
     }
 }
 
+void TMainFrm::updateTransStatus()
+{
+    if (!m_transMode)
+        return;
+    ExfEditor* ed = m_transEditor;
+    m_transStatus->setPanel(kPanelColumn, ColumnStatus(ed->displayColumn()));
+    m_transStatus->setPanel(kPanelRow, RowStatus(ed->document().caretLine()));
+    m_transStatus->setPanel(kPanelTotal, TotalStatus(ed->document().lineCount()));
+    m_transStatus->setPanel(kPanelMode, ModeStatus(ed->overwriteMode()));
+}
+
 void TMainFrm::syncTreeToCaret()
 {
     if (TextDocument* doc = activeDocument())
@@ -198,6 +209,11 @@ void TMainFrm::updateActions()
 {
     if (!m_shown)
         return;
+    applyEnabling(currentState());
+}
+
+WindowState TMainFrm::currentState() const
+{
     WindowState s;
     s.documentCount = documentCount();
     ExfEditor* ed = activeEditor();
@@ -223,7 +239,11 @@ void TMainFrm::updateActions()
         s.transHasSelection = m_transEditor->hasSelectedText();
         s.transSearchTextSet = !m_transSearch.isEmpty();
     }
+    return s;
+}
 
+void TMainFrm::applyEnabling(const WindowState& s)
+{
     const Enabling e = ComputeEnabling(s);
     for (const auto& [name, on] : e.enabled) {
         const QString n = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
@@ -293,6 +313,7 @@ void TMainFrm::setTransMode(bool trans)
     m_menus->setTransMode(trans);
     m_pages->setCurrentIndex(trans ? 1 : 0);
     applyModeShortcuts();
+    updateTransStatus();
     updateActions();
 }
 

@@ -207,6 +207,14 @@ void MainMenus::refresh()
 {
     for (QMenu* m : m_entryMenus)
         m->menuAction()->setVisible(updateVisibility(m) && !m_trans);
+    // "Reopen" stays in its menu, disabled while its list is empty.
+    if (QMenu* reopen = menu(QStringLiteral("ENTRY File/Reopen"))) {
+        bool any = false;
+        for (QAction* a : m_reopen)
+            any = any || a->isVisible();
+        reopen->menuAction()->setVisible(true);
+        reopen->menuAction()->setEnabled(any);
+    }
     for (QMenu* m : m_transMenus)
         m->menuAction()->setVisible(updateVisibility(m) && m_trans);
     for (QMenu* m : m_sharedMenus)
