@@ -20,7 +20,6 @@ int main(int argc, char** argv)
     // The dictionary module, the composers and the editing aids.
     caldera::TComposerHookup composers(window);
     QThread::msleep(500);
-    window.openDictionary();
     window.show();
     splash.finish(&window);
     return QApplication::exec();

@@ -45,9 +45,12 @@ QIcon SymbolIcon(int k)
 } // namespace
 
 TComposerHookup::TComposerHookup(TMainFrm& window)
-    : QObject(&window), m_window(window), m_dict(std::make_unique<TDtMd>(window.settings()))
+    : QObject(&window), m_window(window)
 {
-    openDictionary();
+    // The window owns the one dictionary module of the run; it also gives the
+    // structure analysis the keywords of dictionary 2.
+    m_window.openDictionary();
+    m_dict = m_window.dictionary();
     registerComposers();
     wireEditAids();
     wireKeywordActions();
@@ -59,19 +62,11 @@ TComposerHookup::~TComposerHookup()
     UnregisterComposerDialogs(Composers());
 }
 
-void TComposerHookup::openDictionary()
-{
-    if (!m_dict->Open(m_window.settings().paths.dictionary, m_window.prompter()))
-        return;
-    // The structure analysis knows keywords from dictionary 2 from now on.
-    m_window.setKeywordLookup(m_dict->MakeKeywordLookup());
-}
-
 void TComposerHookup::registerComposers()
 {
     ComposerServices s;
     s.parent = [this] { return static_cast<QWidget*>(&m_window); };
-    s.dictionary = [this] { return m_dict.get(); };
+    s.dictionary = [this] { return m_dict; };
     s.settings = [this] { return &m_window.settings(); };
     s.prompter = [this] { return &m_window.prompter(); };
     s.document = [this]() -> const TextDocument* { return m_window.activeDocument(); };
@@ -157,7 +152,7 @@ void TComposerHookup::wireEditAids()
     };
     h.searchText = [this](bool trans) { return m_window.searchText(trans); };
     h.setSearchText = [this](bool trans, const QString& t) { m_window.setSearchText(trans, t); };
-    h.dictionary = [this] { return m_dict->IsOpen() ? m_dict.get() : nullptr; };
+    h.dictionary = [this] { return m_dict->IsOpen() ? m_dict : nullptr; };
     h.settings = [this] { return &m_window.settings(); };
     h.documentCount = [this] { return m_window.documentCount(); };
     m_aids = std::make_unique<TEditAids>(h);

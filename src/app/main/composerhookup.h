@@ -33,7 +33,6 @@ public:
     [[nodiscard]] KeywordSession& session() { return m_session; }
 
 private:
-    void openDictionary();
     void registerComposers();
     void wireKeywordActions();
     void wireEditAids();
@@ -43,7 +42,7 @@ private:
     [[nodiscard]] QAction* wire(const char* name, std::function<void()> handler);
 
     TMainFrm& m_window;
-    std::unique_ptr<TDtMd> m_dict;
+    TDtMd* m_dict = nullptr; // owned by the window
     std::unique_ptr<TEditAids> m_aids;
     TDictPnlFrm* m_panel = nullptr;
     KeywordSession m_session;
