@@ -29,9 +29,12 @@ std::string_view ScintillaDocument::line(int k) const
     const long end = send(QsciScintillaBase::SCI_GETLINEENDPOSITION, k - 1);
     if (end <= start)
         return {};
-    // Only moves the buffer's gap when it lies inside the line.
-    const auto* p = reinterpret_cast<const char*>(send(QsciScintillaBase::SCI_GETRANGEPOINTER, start, end - start));
-    return {p, static_cast<size_t>(end - start)};
+    // The first read after an edit moves the buffer's gap to the end; after
+    // that the text stays in place, so every view stays valid until the next
+    // edit (a range pointer would move the gap again and could shift the
+    // bytes under views handed out before).
+    const auto* p = reinterpret_cast<const char*>(send(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+    return {p + start, static_cast<size_t>(end - start)};
 }
 
 long ScintillaDocument::position(int line, int column) const
@@ -44,6 +47,11 @@ long ScintillaDocument::position(int line, int column) const
 
 void ScintillaDocument::replaceRange(long start, long end, std::string_view bytes)
 {
+    if (bytes.empty()) {
+        if (end > start)
+            send(QsciScintillaBase::SCI_DELETERANGE, start, end - start);
+        return;
+    }
     send(QsciScintillaBase::SCI_SETTARGETRANGE, start, end);
     m_editor.SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, static_cast<uintptr_t>(bytes.size()), bytes.data());
 }
@@ -157,8 +165,8 @@ std::string ScintillaDocument::selectedText() const
     const long end = send(QsciScintillaBase::SCI_GETSELECTIONEND);
     if (end <= start)
         return {};
-    const auto* p = reinterpret_cast<const char*>(send(QsciScintillaBase::SCI_GETRANGEPOINTER, start, end - start));
-    return std::string(p, static_cast<size_t>(end - start));
+    const auto* p = reinterpret_cast<const char*>(send(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+    return std::string(p + start, static_cast<size_t>(end - start));
 }
 
 void ScintillaDocument::collapseSelection()
