@@ -1,6 +1,7 @@
 // Renders the main window in both modes to PNG files and checks that every
 // region of the layout is on screen. The pictures go to $CALDERA_SCREENSHOT_DIR
 // (default: a "screenshots" folder beside the test program).
+#include "main/composerhookup.h"
 #include "main/mainfrm.h"
 #include "main/statusline.h"
 #include "main/structtreeview.h"
@@ -32,6 +33,9 @@ private slots:
     void bothModes()
     {
         TMainFrm w;
+        // As the program starts it: with the dictionary, the composers and the
+        // editing aids, so the keyword bars and the dictionary panel are filled.
+        TComposerHookup hookup(w);
         w.settings().mainWindowMaximized = false;
         w.settings().mainWindowWidth = 1280;
         w.settings().mainWindowHeight = 860;
