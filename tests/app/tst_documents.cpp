@@ -405,6 +405,30 @@ private slots:
         closeQuietly(*w);
     }
 
+    void creatorDocumentReplacesAnOpenFile()
+    {
+        auto w = makeWindow();
+        w->settings().lastOpenCatalog = m_work->path().toStdString() + "/";
+        const std::string text = "ENTRY            99998\r\nENDENTRY\r\n";
+        QVERIFY(w->createDocument(QStringLiteral("made"), text));
+        const QString path = m_work->filePath(QStringLiteral("made.exf"));
+        QCOMPARE(w->documentTabs()->tabText(0), QStringLiteral("made.exf"));
+        QCOMPARE(int(w->workspace().slot(0).state), int(DocState::Created));
+        QCOMPARE(readAll(path), QByteArray::fromStdString(text));
+
+        // Again with the same name: asked, and the older tab goes unsaved.
+        w->activeEditor()->document().insertLines(2, {"SUBENT        99998001"});
+        m_prompter.answer(Answer::No);
+        QVERIFY(!w->createDocument(QStringLiteral("made"), text));
+        QCOMPARE(QString::fromStdString(m_prompter.texts().back()), "File " + path + " exists. Replace it?");
+        m_prompter.answer(Answer::Yes);
+        QVERIFY(w->createDocument(QStringLiteral("made"), "ENTRY            99997\r\nENDENTRY\r\n"));
+        QCOMPARE(w->documentCount(), 1);
+        QCOMPARE(w->activeEditor()->document().line(1), std::string_view("ENTRY            99997"));
+        QVERIFY(!w->activeEditor()->document().isModified());
+        closeQuietly(*w);
+    }
+
     void analysisUsesTheDictionary()
     {
         auto w = makeWindow();

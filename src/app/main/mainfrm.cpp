@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
 #include <QLocale>
 #include <QPrinter>
 #include <QStackedWidget>
@@ -48,7 +49,15 @@ TMainFrm::TMainFrm(QWidget* parent)
     layOutKeywordBars();
     applyModeShortcuts();
     clearEntryView();
-    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] { scheduleUpdate(); });
+    // The clipboard is read when it changes, not on every update: asking
+    // another program's clipboard can block.
+    auto readClipboard = [this] {
+        const QMimeData* clip = QApplication::clipboard()->mimeData();
+        m_clipboardHasText = clip && clip->hasText();
+        scheduleUpdate();
+    };
+    readClipboard();
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, readClipboard);
     connect(m_transEditor, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) {
         updateTransStatus();
         scheduleUpdate();

@@ -250,6 +250,7 @@ private:
 
     QString m_entrySearch, m_transSearch;
     bool m_transOpen = false;
+    bool m_clipboardHasText = false;
     bool m_transMode = false;
     bool m_shown = false;
     bool m_updatePending = false;

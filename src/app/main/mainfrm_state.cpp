@@ -13,12 +13,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMimeData>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -227,8 +225,7 @@ WindowState TMainFrm::currentState() const
     }
     for (int k = 0; k < documentCount(); ++k)
         s.anyModified = s.anyModified || editor(k)->document().isModified();
-    const QMimeData* clip = QApplication::clipboard()->mimeData();
-    s.clipboardHasText = clip && clip->hasText();
+    s.clipboardHasText = m_clipboardHasText;
     s.searchTextSet = !m_entrySearch.isEmpty();
     s.transOpen = m_transOpen;
     if (s.transOpen) {
