@@ -53,10 +53,13 @@ private:
         w->show();
         return w;
     }
+    // Closes the documents unsaved, then the window, so the next window of the
+    // test starts without them.
     void discard(TMainFrm& w)
     {
         for (int k = 0; k < w.documentCount(); ++k)
             w.editor(k)->document().setModified(false);
+        w.closeAll();
         w.close();
     }
 
