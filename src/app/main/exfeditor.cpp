@@ -1,6 +1,7 @@
 #include "main/exfeditor.h"
 
 #include "entry/columns.h"
+#include "entry/record.h"
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
@@ -13,7 +14,8 @@ namespace caldera {
 
 namespace {
 const QColor kRulerGreen(0xC0, 0xDC, 0xC0); // money green
-}
+constexpr size_t kMaxDisplayLine = 1024;
+} // namespace
 
 QString EditorFontFamily(const QString& wanted)
 {
@@ -77,6 +79,34 @@ void ExfEditor::applyFont(const QString& family, int pointSize)
     SendScintilla(SCI_STYLESETFONT, static_cast<uintptr_t>(STYLE_DEFAULT), f.family().toLatin1().constData());
     SendScintilla(SCI_STYLESETSIZE, static_cast<unsigned long>(STYLE_DEFAULT), static_cast<long>(f.pointSize()));
     SendScintilla(SCI_STYLECLEARALL);
+}
+
+void ExfEditor::pasteExpanded()
+{
+    TextDocument& doc = m_doc;
+    UndoStep step(doc);
+    const long selStart = SendScintilla(SCI_GETSELECTIONSTART);
+    const int from = static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, selStart)) + 1;
+    paste();
+    const int to = doc.caretLine();
+    const int column = displayColumn();
+    // The caret's line is included, so a paste within one line is expanded too.
+    std::vector<std::string> lines;
+    bool changed = false;
+    for (int k = from; k <= to; ++k) {
+        const std::string_view old = doc.line(k);
+        std::string d = DisplayForm(old);
+        if (d.size() > kMaxDisplayLine)
+            d.resize(kMaxDisplayLine);
+        if (d.empty())
+            d = std::string(old);
+        changed = changed || d != old;
+        lines.push_back(std::move(d));
+    }
+    if (changed) {
+        doc.replaceLines(from, to - from + 1, lines);
+        SendScintilla(SCI_GOTOPOS, SendScintilla(SCI_FINDCOLUMN, to - 1, column - 1));
+    }
 }
 
 int ExfEditor::displayColumn() const

@@ -24,6 +24,10 @@ public:
     // Column of the caret as shown, tabs expanded (1-based).
     [[nodiscard]] int displayColumn() const;
     [[nodiscard]] bool hasText() const { return length() > 0; }
+    // Pastes the clipboard as one undo step; the pasted lines take their
+    // display form (tabs expanded to the 11-column stops, at most 1024
+    // characters).
+    void pasteExpanded();
     [[nodiscard]] int textLeft() const;
     [[nodiscard]] int charWidth() const;
 

@@ -71,7 +71,7 @@ void TMainFrm::connectEditCommands()
     on("EdtRedoTrns", [this] { m_transEditor->redo(); });
     on("EditCutTrns", [this] { m_transEditor->cut(); });
     on("EditCopyTrns", [this] { m_transEditor->copy(); });
-    on("EditPasteTrns", [this] { m_transEditor->paste(); });
+    on("EditPasteTrns", [this] { m_transEditor->pasteExpanded(); });
     on("EditDeleteTrns", [this] { m_transEditor->removeSelectedText(); });
     on("EditSelectAllTrns", [this] {
         m_transEditor->selectAll();
@@ -143,35 +143,9 @@ void TMainFrm::editPaste()
     ExfEditor* ed = activeEditor();
     if (!ed)
         return;
-    TextDocument& doc = ed->document();
     {
         ChangeGuard guard(m_suppressChanges);
-        UndoStep step(doc);
-        const long selStart = ed->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
-        const int from = static_cast<int>(ed->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, selStart)) + 1;
-        ed->paste();
-        const int to = doc.caretLine();
-        const int column = ed->displayColumn();
-        // Pasted lines take their display form: tabs become blanks at the
-        // 11-column stops. The caret's line is included, so a paste within one
-        // line is expanded as well.
-        std::vector<std::string> lines;
-        bool changed = false;
-        for (int k = from; k <= to; ++k) {
-            const std::string_view old = doc.line(k);
-            std::string d = DisplayForm(old);
-            if (d.size() > 1024)
-                d.resize(1024);
-            if (d.empty())
-                d = std::string(old);
-            changed = changed || d != old;
-            lines.push_back(std::move(d));
-        }
-        if (changed) {
-            doc.replaceLines(from, to - from + 1, lines);
-            ed->SendScintilla(QsciScintillaBase::SCI_GOTOPOS,
-                              ed->SendScintilla(QsciScintillaBase::SCI_FINDCOLUMN, to - 1, column - 1));
-        }
+        ed->pasteExpanded();
     }
     refresh();
 }
