@@ -72,6 +72,9 @@ private:
 // Splits text into lines by LF or CR LF (the line model above), reporting which
 // ending it met first (CR LF when there is no line end at all).
 [[nodiscard]] std::vector<std::string> splitLines(std::string_view text, LineEnding* ending = nullptr);
+// The records of a text as views into it: lines without their LF or CR LF; a
+// final line end does not start another record.
+[[nodiscard]] std::vector<std::string_view> SplitRecords(std::string_view text);
 [[nodiscard]] std::string joinLines(const std::vector<std::string>& lines, LineEnding ending);
 [[nodiscard]] inline std::string_view lineEndingText(LineEnding e) { return e == LineEnding::Lf ? "\n" : "\r\n"; }
 

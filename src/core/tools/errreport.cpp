@@ -2,6 +2,7 @@
 
 #include "entry/clock.h"
 #include "entry/record.h"
+#include "entry/textdocument.h"
 
 #include <algorithm>
 #include <vector>
@@ -14,22 +15,6 @@ constexpr int kIndent = 7;          // the record starts in column 8 of a result
 constexpr int kMessageWidth = 39;
 constexpr int kNameWidth = 65;
 
-std::vector<std::string_view> splitRecords(std::string_view text)
-{
-    std::vector<std::string_view> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
-}
 
 std::string runDate()
 {
@@ -118,7 +103,7 @@ std::string statistic(std::string_view label, int value)
 
 std::string FormatCheckReport(const CheckReport& report, std::string_view text, std::string_view inputName)
 {
-    const auto lines = splitRecords(text);
+    const auto lines = SplitRecords(text);
     std::string out;
     const std::string title = " CALDERA-TOOLS check run on " + runDate();
     out += "\n";

@@ -1,6 +1,7 @@
 #include "tools/exforchecker.h"
 
 #include "entry/record.h"
+#include "entry/textdocument.h"
 #include "tools/checkcontext.h"
 
 #include <algorithm>
@@ -29,22 +30,6 @@ enum class State {
     AfterEndTrans,
 };
 
-std::vector<std::string_view> splitRecords(std::string_view text)
-{
-    std::vector<std::string_view> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
-}
 
 bool isDigits(std::string_view s)
 {
@@ -535,7 +520,7 @@ void Checker::record(int k)
 
 void Checker::run(std::string_view text)
 {
-    m_lines = splitRecords(text);
+    m_lines = SplitRecords(text);
     m_report.statistics.records = static_cast<int>(m_lines.size());
     for (int k = 1; k <= static_cast<int>(m_lines.size()); ++k)
         record(k);

@@ -1,6 +1,7 @@
 #include "tools/htmlview.h"
 
 #include "entry/record.h"
+#include "entry/textdocument.h"
 #include "tools/codedictionary.h"
 
 #include <vector>
@@ -25,22 +26,6 @@ std::string escape(std::string_view s)
     return out;
 }
 
-std::vector<std::string_view> splitRecords(std::string_view text)
-{
-    std::vector<std::string_view> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
-}
 
 // Quantity (SF5-SF8) and target of each reaction unit in a REACTION code.
 void reactionUnits(const std::string& code, std::vector<std::pair<std::string, std::string>>& units)
@@ -191,7 +176,7 @@ std::string FormatEntryHtml(std::string_view text, std::string_view title, const
            "font-family:monospace;text-align:right}</style>\n</head>\n<body>\n";
     out += "<h1>" + escape(title) + "</h1>\n";
 
-    const auto lines = splitRecords(text);
+    const auto lines = SplitRecords(text);
     std::vector<std::string_view> section;
     enum class In { None, Bib, Common, Data } in = In::None;
     int fields = 0;

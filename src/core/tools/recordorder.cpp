@@ -1,6 +1,7 @@
 #include "tools/recordorder.h"
 
 #include "entry/record.h"
+#include "entry/textdocument.h"
 
 #include <vector>
 
@@ -14,23 +15,6 @@ constexpr int kSubentryWidth = 3;
 constexpr int kSequenceWidth = 5;
 constexpr int kSequenceModulo = 100000;
 
-std::vector<std::string_view> splitRecords(std::string_view text)
-{
-    std::vector<std::string_view> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        const bool last = end == std::string_view::npos;
-        if (last)
-            end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
-}
 
 std::string fixedWidth(std::string_view text, int width)
 {
@@ -288,7 +272,7 @@ std::string Orderer::run(const std::vector<std::string_view>& lines)
 
 std::string OrderRecords(std::string_view text)
 {
-    const auto lines = splitRecords(text);
+    const auto lines = SplitRecords(text);
     return Orderer(lines.size()).run(lines);
 }
 
