@@ -1,6 +1,7 @@
 #include "main/aboutdialog.h"
 #include "main/composerhookup.h"
 #include "main/mainfrm.h"
+#include "tools/toolshookup.h"
 
 #include <QApplication>
 #include <QSplashScreen>
@@ -19,6 +20,8 @@ int main(int argc, char** argv)
     caldera::TMainFrm window;
     // The dictionary module, the composers and the editing aids.
     caldera::TComposerHookup composers(window);
+    // The outside programs and their result panels (owned by the window).
+    new caldera::TToolsHookup(window);
     QThread::msleep(500);
     window.show();
     splash.finish(&window);

@@ -1,0 +1,286 @@
+#include "tools/terrfrm.h"
+
+#include "entry/prompter.h"
+#include "entry/textdocument.h"
+#include "entry/textfile.h"
+#include "main/exfeditor.h"
+#include "tools/checkresult.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTableWidget>
+#include <QTextBlock>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <filesystem>
+
+namespace caldera {
+
+namespace {
+
+enum Column { kKindColumn, kSubentColumn, kMsg1Column, kMsg2Column, kLineColumn, kColumnCount };
+
+class BusyCursor {
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+QString latin1(const std::string& s)
+{
+    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+} // namespace
+
+TErrFrm::TErrFrm(QWidget* host, std::function<Prompter&()> prompter, std::function<TextDocument*()> document)
+    : QWidget(host), m_host(host), m_prompter(std::move(prompter)), m_document(std::move(document))
+{
+    setObjectName(host->objectName() + QStringLiteral("Body"));
+    if (!host->layout())
+        new QVBoxLayout(host);
+    host->layout()->setContentsMargins(0, 0, 0, 0);
+    host->layout()->addWidget(this);
+
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(2, 2, 2, 2);
+    outer->setSpacing(2);
+
+    m_close = new QToolButton(this);
+    m_close->setObjectName(QStringLiteral("ClsBtn"));
+    m_close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    m_close->setToolTip(QStringLiteral("Close CHEX Results"));
+    m_close->setAutoRaise(true);
+    auto* left = new QVBoxLayout;
+    left->addWidget(m_close);
+    left->addStretch(1);
+    outer->addLayout(left);
+
+    m_box = new QGroupBox(this);
+    m_box->setObjectName(QStringLiteral("ErrGrpBx"));
+    auto* bv = new QVBoxLayout(m_box);
+    bv->setContentsMargins(2, 2, 2, 2);
+    m_pages = new QStackedWidget(m_box);
+    m_pages->setObjectName(QStringLiteral("ErrPgCntrl"));
+    bv->addWidget(m_pages);
+    outer->addWidget(m_box, 1);
+
+    // Table page: the findings beside their counters.
+    m_tablePage = new QWidget(m_pages);
+    m_tablePage->setObjectName(QStringLiteral("TblSht"));
+    auto* th = new QHBoxLayout(m_tablePage);
+    th->setContentsMargins(0, 0, 0, 0);
+    m_grid = new QTableWidget(0, kColumnCount, m_tablePage);
+    m_grid->setObjectName(QStringLiteral("ErrGrd"));
+    m_grid->setHorizontalHeaderLabels(
+        {QStringLiteral("Kind"), QStringLiteral("Subentry"), QStringLiteral("Message"), QStringLiteral("Details"),
+         QStringLiteral("Line")});
+    m_grid->verticalHeader()->hide();
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->horizontalHeader()->setSectionResizeMode(kMsg1Column, QHeaderView::Stretch);
+    th->addWidget(m_grid, 1);
+    auto* stats = new QGroupBox(QStringLiteral("Statistics"), m_tablePage);
+    stats->setObjectName(QStringLiteral("StatBx"));
+    auto* sg = new QVBoxLayout(stats);
+    auto* er = new QHBoxLayout;
+    er->addWidget(label(stats, QStringLiteral("ErrLbl"), QStringLiteral("ERRORS: ")));
+    m_errors = label(stats, QStringLiteral("ErrCntLbl"), QStringLiteral("0"));
+    er->addWidget(m_errors);
+    er->addStretch(1);
+    sg->addLayout(er);
+    auto* wr = new QHBoxLayout;
+    wr->addWidget(label(stats, QStringLiteral("WrnLbl"), QStringLiteral("WARNINGS:")));
+    m_warnings = label(stats, QStringLiteral("WrnCntLbl"), QStringLiteral("0"));
+    wr->addWidget(m_warnings);
+    wr->addStretch(1);
+    sg->addLayout(wr);
+    m_ok = label(stats, QStringLiteral("OkLbl"), QStringLiteral("It's OK!"));
+    m_ok->hide();
+    sg->addWidget(m_ok);
+    sg->addStretch(1);
+    th->addWidget(stats);
+    m_pages->addWidget(m_tablePage);
+
+    // Text page: the checker's report as it wrote it.
+    m_textPage = new QWidget(m_pages);
+    m_textPage->setObjectName(QStringLiteral("TxtSht"));
+    auto* tv = new QVBoxLayout(m_textPage);
+    tv->setContentsMargins(0, 0, 0, 0);
+    m_text = new QPlainTextEdit(m_textPage);
+    m_text->setObjectName(QStringLiteral("ErrMemo"));
+    m_text->setReadOnly(true);
+    m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_text->setFont(QFont(EditorFontFamily(QStringLiteral("Courier New")), 9));
+    m_text->viewport()->installEventFilter(this);
+    tv->addWidget(m_text);
+    m_pages->addWidget(m_textPage);
+
+    connect(m_close, &QToolButton::clicked, this, &TErrFrm::closeResults);
+    connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) { selectForTableRow(row); });
+    m_host->hide();
+}
+
+TErrFrm::~TErrFrm()
+{
+    // The XML result does not outlive the window.
+    releaseXmlResult();
+}
+
+bool TErrFrm::tablePageActive() const
+{
+    return m_pages->currentWidget() == m_tablePage;
+}
+
+QString TErrFrm::caption() const
+{
+    return m_box->title();
+}
+
+void TErrFrm::showHost()
+{
+    show();
+    m_host->show();
+}
+
+void TErrFrm::showTextResult(const std::string& documentPath, const std::string& resultFile)
+{
+    m_box->setTitle(QStringLiteral("Errors for ") + QString::fromLocal8Bit(documentPath));
+    m_pages->setCurrentWidget(m_textPage);
+    std::string content, error;
+    if (!ReadTextFile(resultFile, content, error))
+        content.clear();
+    m_lines = CheckResultLines(content);
+    QString text;
+    for (size_t k = 0; k < m_lines.size(); ++k) {
+        if (k > 0)
+            text += QLatin1Char('\n');
+        text += latin1(m_lines[k]);
+    }
+    m_text->setPlainText(text);
+    m_text->moveCursor(QTextCursor::Start);
+    showHost();
+}
+
+void TErrFrm::showXmlResult(const std::string& documentPath, const std::string& resultFile)
+{
+    m_box->setTitle(QStringLiteral("Errors for ") + QString::fromLocal8Bit(documentPath));
+    m_pages->setCurrentWidget(m_tablePage);
+    m_grid->setRowCount(0);
+    m_ok->hide();
+    m_xmlFile = resultFile;
+    const XmlCheckResult result = ReadCheckResultXml(resultFile);
+    if (!result.ok) {
+        m_errors->setText(QStringLiteral("0"));
+        m_warnings->setText(QStringLiteral("0"));
+        m_grid->hide();
+        m_prompter().error("Error in XML-file " + resultFile);
+        return;
+    }
+    m_grid->setRowCount(static_cast<int>(result.findings.size()));
+    for (int row = 0; row < m_grid->rowCount(); ++row) {
+        const XmlFinding& f = result.findings[static_cast<size_t>(row)];
+        const std::vector<std::string> cells = XmlFindingCells(f);
+        for (int c = 0; c < kColumnCount && c < static_cast<int>(cells.size()); ++c) {
+            auto* item = new QTableWidgetItem(latin1(cells[static_cast<size_t>(c)]));
+            if (f.exception)
+                item->setBackground(kExceptionRowColor);
+            m_grid->setItem(row, c, item);
+        }
+    }
+    m_grid->resizeColumnToContents(kKindColumn);
+    m_grid->resizeColumnToContents(kSubentColumn);
+    m_errors->setText(QString::number(result.exceptions));
+    m_warnings->setText(QString::number(result.warnings));
+    m_ok->setVisible(result.exceptions == 0 && result.warnings == 0);
+    m_grid->setVisible(!result.findings.empty());
+    showHost();
+}
+
+void TErrFrm::releaseXmlResult()
+{
+    if (m_xmlFile.empty())
+        return;
+    std::error_code ec;
+    std::filesystem::remove(m_xmlFile, ec);
+    m_xmlFile.clear();
+}
+
+void TErrFrm::closeResults()
+{
+    if (tablePageActive())
+        releaseXmlResult();
+    m_host->hide();
+}
+
+void TErrFrm::selectWholeLine(int line)
+{
+    TextDocument* doc = m_document();
+    if (!doc || line < 1 || line > doc->lineCount())
+        return;
+    doc->setSelection(line, 1, line, static_cast<int>(doc->line(line).size()) + 1);
+}
+
+void TErrFrm::selectForTextLine(int index)
+{
+    const std::string key = ResultClickKey(m_lines, index);
+    if (key.empty())
+        return;
+    TextDocument* doc = m_document();
+    if (!doc)
+        return;
+    int line = 0;
+    {
+        BusyCursor busy;
+        line = FindKeyLine(*doc, key);
+    }
+    if (line > 0)
+        selectWholeLine(line);
+}
+
+void TErrFrm::selectForTableRow(int row)
+{
+    const QTableWidgetItem* cell = m_grid->item(row, kLineColumn);
+    if (!cell || cell->text().isEmpty())
+        return;
+    TextDocument* doc = m_document();
+    if (!doc)
+        return;
+    const int line = XmlClickLine(cell->text().toStdString());
+    if (line > 0)
+        selectWholeLine(line);
+    else
+        doc->collapseSelection();
+}
+
+bool TErrFrm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_text->viewport() && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        // The viewport has moved the caret by now: its line is the clicked one.
+        selectForTextLine(m_text->textCursor().blockNumber());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace caldera

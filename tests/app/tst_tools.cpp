@@ -1,0 +1,429 @@
+// The outside programs in the main window: Check through the checker script
+// with its findings and their clicks, Checker's table, Order with its result
+// dialog, the save question and the path rules.
+#include "entry/record.h"
+#include "entry/textfile.h"
+#include "main/exfeditor.h"
+#include "main/mainfrm.h"
+#include "main/structtreeview.h"
+#include "scriptedfilechooser.h"
+#include "scriptedprompter.h"
+#include "tools/checkresult.h"
+#include "tools/processrunner.h"
+#include "tools/terrfrm.h"
+#include "tools/toolcommands.h"
+#include "tools/toolshookup.h"
+#include "tools/tordrsltdlg.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+#include <QToolButton>
+
+#include <fstream>
+
+using namespace caldera;
+using test::ScriptedPrompter;
+
+namespace {
+
+const QString kEntries = QStringLiteral(CALDERA_EXFOR_DIR "/entries/");
+const QString kReference = QStringLiteral(CALDERA_EXFOR_DIR "/reference/");
+
+std::string readFile(const QString& path)
+{
+    std::string text, error;
+    return ReadTextFile(path.toStdString(), text, error) ? text : std::string();
+}
+
+// Starts the real programs and remembers what it started.
+class CountingRunner : public ProcessRunner {
+public:
+    ProcessResult run(const std::string& program, const std::vector<std::string>& args) override
+    {
+        calls.push_back(program);
+        return m_system.run(program, args);
+    }
+    std::vector<std::string> calls;
+
+private:
+    SystemProcessRunner m_system;
+};
+
+// Plays the TRANS checker: writes a fixed report as BASE.xml.
+class XmlRunner : public ProcessRunner {
+public:
+    ProcessResult run(const std::string&, const std::vector<std::string>& args) override
+    {
+        std::ofstream(args.at(1) + ".xml") << xml;
+        ProcessResult r;
+        r.started = true;
+        r.exitCode = 0;
+        return r;
+    }
+    std::string xml;
+};
+
+} // namespace
+
+class TestTools : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<TMainFrm> makeWindow()
+    {
+        auto w = std::make_unique<TMainFrm>();
+        w->setPrompter(&m_prompter);
+        w->setFileChooser(&m_chooser);
+        w->settings().mainWindowMaximized = false;
+        new TToolsHookup(*w);
+        w->show();
+        return w;
+    }
+    TToolsHookup& tools(TMainFrm& w) { return *w.findChild<TToolsHookup*>(); }
+
+    // A sample entry copied into the work folder, with lines replaced (1-based).
+    QString copyOf(const QString& name, const std::vector<std::pair<int, std::string>>& edits = {},
+                   const QString& folder = {})
+    {
+        QDir dir(m_work->path());
+        if (!folder.isEmpty()) {
+            dir.mkpath(folder);
+            dir.cd(folder);
+        }
+        const QString target = dir.filePath(name);
+        std::vector<std::string> lines = splitLines(readFile(kEntries + name));
+        if (!lines.empty() && lines.back().empty())
+            lines.pop_back();
+        for (const auto& [k, text] : edits)
+            lines[static_cast<size_t>(k - 1)] = text;
+        std::string text;
+        for (const auto& l : lines)
+            text += l + "\r\n";
+        std::string error;
+        if (!WriteFileAtomic(target.toStdString(), text, error))
+            qWarning("%s", error.c_str());
+        return target;
+    }
+    void closeQuietly(TMainFrm& w)
+    {
+        while (w.documentCount() > 0) {
+            w.activeEditor()->document().setModified(false);
+            w.closeActive();
+        }
+        w.close();
+    }
+    // Clicks line k (0-based) of the text page as a user would.
+    static void clickTextLine(QPlainTextEdit* box, int k)
+    {
+        QTextCursor c(box->document()->findBlockByNumber(k));
+        box->setTextCursor(c);
+        const QPoint at = box->cursorRect(c).center() + QPoint(4, 0);
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, at);
+    }
+    // Runs `handle` on the ORDER result dialog once it is up.
+    static void onOrderDialog(std::function<void(TOrdRsltDlg&)> handle)
+    {
+        QTimer::singleShot(0, [handle] {
+            auto* dlg = qobject_cast<TOrdRsltDlg*>(QApplication::activeModalWidget());
+            QVERIFY(dlg);
+            handle(*dlg);
+            if (dlg->isVisible())
+                dlg->closeButton()->click();
+        });
+    }
+
+    ScriptedPrompter m_prompter;
+    test::ScriptedFileChooser m_chooser;
+    std::unique_ptr<QTemporaryDir> m_config;
+    std::unique_ptr<QTemporaryDir> m_work;
+
+private slots:
+    void initTestCase()
+    {
+        // The ordering program dates its TRANS label from the clock.
+        qputenv("CALDERA_TODAY", "20261212");
+    }
+    void init()
+    {
+        m_config = std::make_unique<QTemporaryDir>();
+        m_work = std::make_unique<QTemporaryDir>();
+        qputenv("CALDERA_CONFIG_DIR", m_config->path().toLocal8Bit());
+        m_prompter = ScriptedPrompter();
+        m_chooser = test::ScriptedFileChooser();
+    }
+
+    void actionsAreWired()
+    {
+        auto w = makeWindow();
+        for (const char* name : {"prcCheck", "srvChecker", "prcNumbLn", "prcCheckView"})
+            QVERIFY2(w->action(QString::fromLatin1(name))->isVisible(), name);
+        // No TRANS document yet: its twins stay hidden.
+        for (const char* name : {"prcCheckTrns", "srvCheckerTrns", "prcNumbLnTrns"})
+            QVERIFY2(!w->action(QString::fromLatin1(name))->isVisible(), name);
+        QVERIFY(!w->checkResultFrame()->isVisible());
+        QCOMPARE(tools(*w).entryResults()->closeButton()->toolTip(), QStringLiteral("Close CHEX Results"));
+        w->close();
+    }
+
+    // Check runs the checker script on the file; a click on a finding selects
+    // the record it quotes.
+    void checkShowsFindingsAndClicksSelectRecords()
+    {
+        auto w = makeWindow();
+        QVERIFY(QFile::exists(QString::fromStdString(w->settings().paths.zchexScript)));
+        const QString path = copyOf(QStringLiteral("A1224.x4"), {{8, "INSTITUTE  (9ZZZZZZ)"}});
+        w->openFiles({path});
+        QCOMPARE(w->documentCount(), 1);
+
+        w->action(QStringLiteral("prcCheck"))->trigger();
+        QCOMPARE(m_prompter.texts(), std::vector<std::string>{});
+        TErrFrm* frm = tools(*w).entryResults();
+        QVERIFY(w->checkResultFrame()->isVisible());
+        QVERIFY(!frm->tablePageActive());
+        QCOMPARE(frm->caption(), QStringLiteral("Errors for ") + path);
+        const std::string err = readFile(path + QStringLiteral(".err"));
+        QVERIFY(!err.empty());
+        QCOMPARE(frm->textLines(), CheckResultLines(err));
+        const QString shown = frm->textBox()->toPlainText();
+        QVERIFY(shown.contains(QStringLiteral("**  Code not in dictionary 3")));
+        QVERIFY(!shown.contains(QStringLiteral("Label invalid or missing")));
+        QCOMPARE(frm->textBox()->textCursor().position(), 0);
+
+        // "**" line: the record on the next line is selected.
+        const auto& lines = frm->textLines();
+        int fault = -1;
+        for (int k = 0; k < static_cast<int>(lines.size()); ++k)
+            if (lines[static_cast<size_t>(k)].find("Code not in dictionary 3") != std::string::npos)
+                fault = k;
+        QVERIFY(fault >= 0);
+        TextDocument& doc = w->activeEditor()->document();
+        clickTextLine(frm->textBox(), fault);
+        QCOMPARE(doc.selectedText(), std::string("INSTITUTE  (9ZZZZZZ)"));
+
+        // A quoted record line selects itself; a warning line has no key.
+        int extinct = -1;
+        for (int k = 0; k < static_cast<int>(lines.size()); ++k)
+            if (lines[static_cast<size_t>(k)].find("REFERENCE  (J,PR,93,825,1954)") != std::string::npos)
+                extinct = k;
+        QVERIFY(extinct > 0);
+        clickTextLine(frm->textBox(), extinct);
+        QCOMPARE(doc.selectedText(), std::string("REFERENCE  (J,PR,93,825,1954)"));
+        QCOMPARE(doc.caretLine(), 7);
+        clickTextLine(frm->textBox(), extinct - 1);
+        QCOMPARE(doc.selectedText(), std::string("REFERENCE  (J,PR,93,825,1954)"));
+
+        frm->closeButton()->click();
+        QVERIFY(!w->checkResultFrame()->isVisible());
+        QVERIFY(QFile::exists(path + QStringLiteral(".err")));
+        closeQuietly(*w);
+    }
+
+    // Paths the programs cannot take are refused before anything starts.
+    void blankInPathIsRefusedBeforeStart()
+    {
+        auto w = makeWindow();
+        CountingRunner runner;
+        tools(*w).setProcessRunner(&runner);
+        const QString path = copyOf(QStringLiteral("A1224.x4"), {}, QStringLiteral("my entries"));
+        w->openFiles({path});
+        const std::string refusal = "Spaces are prohibited in Source File Path and File Name " + path.toStdString();
+        for (const char* name : {"prcCheck", "srvChecker", "prcNumbLn"}) {
+            m_prompter.clear();
+            w->action(QString::fromLatin1(name))->trigger();
+            QCOMPARE(m_prompter.texts(), std::vector<std::string>{refusal});
+        }
+        QVERIFY(runner.calls.empty());
+        QVERIFY(!QFile::exists(path + QStringLiteral(".err")));
+        QVERIFY(!w->checkResultFrame()->isVisible());
+        closeQuietly(*w);
+    }
+
+    void saveQuestionComesFirst()
+    {
+        auto w = makeWindow();
+        CountingRunner runner;
+        tools(*w).setProcessRunner(&runner);
+        const QString path = copyOf(QStringLiteral("A1224.x4"));
+        w->openFiles({path});
+        TextDocument& doc = w->activeEditor()->document();
+        doc.replaceLines(5, 1, {"           the 18.6 MeV level of 5Li"});
+        QVERIFY(doc.isModified());
+
+        m_prompter.answer(Answer::Cancel);
+        w->action(QStringLiteral("prcCheck"))->trigger();
+        QCOMPARE(m_prompter.texts(), std::vector<std::string>{"Save file before processing?"});
+        QVERIFY(runner.calls.empty());
+
+        // No: the program runs on the file as it is on disk.
+        m_prompter.clear();
+        m_prompter.answer(Answer::No);
+        w->action(QStringLiteral("prcCheck"))->trigger();
+        QCOMPARE(runner.calls, std::vector<std::string>{w->settings().paths.zchexScript});
+        QVERIFY(doc.isModified());
+        QVERIFY(w->checkResultFrame()->isVisible());
+        closeQuietly(*w);
+    }
+
+    // Order: the result without its TRANS label; Save puts the ordered records
+    // in place of the text and checks "Use 67-80  Columns"; Close rebuilds.
+    void orderSaveReplacesTheText()
+    {
+        auto w = makeWindow();
+        const QString path = copyOf(QStringLiteral("A1224.x4"));
+        w->openFiles({path});
+        TextDocument& doc = w->activeEditor()->document();
+        const std::string before = doc.text();
+        w->useIdColumnsBox()->setChecked(false);
+        const int analyses = w->analysisCount();
+
+        std::vector<std::string> shown;
+        onOrderDialog([&](TOrdRsltDlg& dlg) {
+            QCOMPARE(dlg.windowTitle(), QStringLiteral("ORDER Results for ") + path);
+            QCOMPARE(dlg.saveButton()->toolTip(), QStringLiteral("Replace EXFOR file with ordered results"));
+            QVERIFY(!dlg.helpButton()->isVisible());
+            shown = dlg.lines();
+            // Declined: nothing changes.
+            m_prompter.answer(Answer::No);
+            dlg.saveButton()->click();
+            QCOMPARE(doc.text(), before);
+            QVERIFY(!w->useIdColumnsBox()->isChecked());
+            m_prompter.answer(Answer::Yes);
+            dlg.saveButton()->click();
+        });
+        w->action(QStringLiteral("prcNumbLn"))->trigger();
+
+        QCOMPARE(m_prompter.texts(), (std::vector<std::string>{"Replace Source File?", "Replace Source File?"}));
+        const std::vector<std::string> expected = OrderResultLines(readFile(kReference + "A1224.x4.ord"), true);
+        QCOMPARE(shown, expected);
+        QVERIFY(expected.front().starts_with("ENTRY "));
+        QVERIFY(expected.back().starts_with("ENDENTRY"));
+        QCOMPARE(doc.lineCount(), static_cast<int>(expected.size()));
+        for (int k = 1; k <= doc.lineCount(); ++k)
+            QCOMPARE(std::string(doc.line(k)), NormaliseTo80(expected[static_cast<size_t>(k - 1)]));
+        QVERIFY(doc.isModified());
+        QVERIFY(w->useIdColumnsBox()->isChecked());
+        QVERIFY(w->analysisCount() > analyses);
+        QVERIFY(w->entryTree()->tree().nodes.size() > 1);
+        closeQuietly(*w);
+    }
+
+    void orderRenumbersFirstWhenAsked()
+    {
+        auto w = makeWindow();
+        const QString path = copyOf(
+            QStringLiteral("A1224.x4"),
+            {{25, "SUBENT        A1224005   20250825   20251017   20251017       A123"}});
+        w->openFiles({path});
+        w->renumberBox()->setChecked(true);
+        std::vector<std::string> shown;
+        onOrderDialog([&](TOrdRsltDlg& dlg) { shown = dlg.lines(); });
+        w->action(QStringLiteral("prcNumbLn"))->trigger();
+        QCOMPARE(m_prompter.texts(), std::vector<std::string>{});
+        // Renumbered and saved before the program ran on the file.
+        QVERIFY(readFile(path).find("SUBENT        A1224002") != std::string::npos);
+        QVERIFY(!w->activeEditor()->document().isModified());
+        QVERIFY(shown.size() > 25);
+        QVERIFY(shown[24].starts_with("SUBENT        A1224002"));
+        closeQuietly(*w);
+    }
+
+    // Checker: the XML report as a table; exception rows in light red; a row
+    // click selects the line before the one it names.
+    void checkerTableShowsFindings()
+    {
+        auto w = makeWindow();
+        XmlRunner runner;
+        tools(*w).setProcessRunner(&runner);
+        const QString path = copyOf(QStringLiteral("A1224.x4"));
+        w->openFiles({path});
+        const QString xml = m_work->filePath(QStringLiteral("A1224.xml"));
+        runner.xml = "<?xml version=\"1.0\"?>\n<!-- checker -->\n<report>\n"
+                     "<exception msg1=\"Bad code\" msg2=\"null\"><exforrefs accession_number=\"A1224\" "
+                     "subaccession_number=\"1\"/><position line=\"9\"/></exception>\n"
+                     "<warning msg1=\"Odd value\" msg2=\"see data\"><exforrefs accession_number=\"A1224\" "
+                     "subaccession_number=\"2\"/><position line=\"1\"/></warning>\n"
+                     "<warning msg1=\"Other\" msg2=\"x\"><exforrefs accession_number=\"A1224\" "
+                     "subaccession_number=\"2\"/><position line=\"30\"/></warning>\n</report>\n";
+        w->action(QStringLiteral("srvChecker"))->trigger();
+        QCOMPARE(m_prompter.texts(), std::vector<std::string>{});
+
+        TErrFrm* frm = tools(*w).entryResults();
+        QVERIFY(frm->tablePageActive());
+        QCOMPARE(frm->xmlFile(), xml.toStdString());
+        QTableWidget* grid = frm->grid();
+        QVERIFY(grid->isVisible());
+        QCOMPARE(grid->rowCount(), 3);
+        QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("EXCEPTION"));
+        QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("A1224001"));
+        QCOMPARE(grid->item(0, 3)->text(), QString());
+        QCOMPARE(grid->item(1, 0)->text(), QStringLiteral("WARNING"));
+        QCOMPARE(grid->item(0, 2)->background().color(), QColor(255, 166, 166));
+        QVERIFY(grid->item(1, 2)->background().style() == Qt::NoBrush);
+        QCOMPARE(frm->errorCount()->text(), QStringLiteral("1"));
+        QCOMPARE(frm->warningCount()->text(), QStringLiteral("2"));
+        QVERIFY(!frm->okLabel()->isVisible());
+
+        TextDocument& doc = w->activeEditor()->document();
+        const std::string line8(doc.line(8));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(0, 2)).center());
+        QCOMPARE(doc.selectedText(), line8);
+        frm->selectForTableRow(1); // line 1: only clears the selection
+        QVERIFY(!doc.hasSelection());
+
+        // Close on the table page deletes the XML result.
+        QVERIFY(QFile::exists(xml));
+        frm->closeButton()->click();
+        QVERIFY(!QFile::exists(xml));
+        QVERIFY(frm->xmlFile().empty());
+
+        // No findings: "It's OK!" and no grid.
+        runner.xml = "<?xml version=\"1.0\"?>\n<!-- checker -->\n<report/>\n";
+        w->action(QStringLiteral("srvChecker"))->trigger();
+        QVERIFY(frm->okLabel()->isVisible());
+        QVERIFY(!grid->isVisible());
+        QCOMPARE(frm->errorCount()->text(), QStringLiteral("0"));
+
+        // A result without a document element.
+        runner.xml = "not xml";
+        w->action(QStringLiteral("srvChecker"))->trigger();
+        QCOMPARE(m_prompter.texts(), std::vector<std::string>{"Error in XML-file " + xml.toStdString()});
+        // The held result goes with the window.
+        QVERIFY(QFile::exists(xml));
+        closeQuietly(*w);
+        w.reset();
+        QVERIFY(!QFile::exists(xml));
+    }
+
+    // The stand-in TRANS checker through its script, end to end.
+    void checkerRunsThroughTheScript()
+    {
+        auto w = makeWindow();
+        const QString path = copyOf(QStringLiteral("A1224.x4"), {{8, "INSTITUTE  (9ZZZZZZ)"}});
+        w->openFiles({path});
+        w->action(QStringLiteral("srvChecker"))->trigger();
+        QCOMPARE(m_prompter.texts(), std::vector<std::string>{});
+        TErrFrm* frm = tools(*w).entryResults();
+        QVERIFY(frm->tablePageActive());
+        QVERIFY(frm->grid()->rowCount() > 0);
+        QVERIFY(frm->errorCount()->text().toInt() >= 1);
+        bool found = false;
+        for (int r = 0; r < frm->grid()->rowCount(); ++r)
+            found = found || frm->grid()->item(r, 4)->text() == QStringLiteral("9");
+        QVERIFY(found);
+        closeQuietly(*w);
+    }
+};
+
+QTEST_MAIN(TestTools)
+#include "tst_tools.moc"
