@@ -8,6 +8,7 @@
 #include "main/structtreeview.h"
 #include "scriptedfilechooser.h"
 #include "scriptedprompter.h"
+#include "config/programpaths.h"
 #include "tools/checkresult.h"
 #include "tools/processrunner.h"
 #include "tools/terrfrm.h"
@@ -61,16 +62,32 @@ private:
     SystemProcessRunner m_system;
 };
 
-// Plays the TRANS checker: writes a fixed report as BASE.xml.
-class XmlRunner : public ProcessRunner {
+// Plays a program: `effect` does what it would leave behind.
+class FakeRunner : public ProcessRunner {
 public:
-    ProcessResult run(const std::string&, const std::vector<std::string>& args) override
+    ProcessResult run(const std::string& program, const std::vector<std::string>& args) override
     {
-        std::ofstream(args.at(1) + ".xml") << xml;
+        std::string call = program;
+        for (const auto& a : args)
+            call += " " + a;
+        calls.push_back(call);
+        if (effect)
+            effect(args);
         ProcessResult r;
         r.started = true;
         r.exitCode = 0;
         return r;
+    }
+    std::function<void(const std::vector<std::string>&)> effect;
+    std::vector<std::string> calls;
+};
+
+// Plays the TRANS checker: writes a fixed report as BASE.xml.
+class XmlRunner : public FakeRunner {
+public:
+    XmlRunner()
+    {
+        effect = [this](const std::vector<std::string>& args) { std::ofstream(args.at(1) + ".xml") << xml; };
     }
     std::string xml;
 };
@@ -403,6 +420,38 @@ private slots:
         closeQuietly(*w);
         w.reset();
         QVERIFY(!QFile::exists(xml));
+    }
+
+    // X4+ Viewer: the converter's page goes to the viewer.
+    void x4ViewerConvertsThenShows()
+    {
+        auto w = makeWindow();
+        FakeRunner runner;
+        tools(*w).setProcessRunner(&runner);
+        const QString path = copyOf(QStringLiteral("A1224.x4"));
+        w->openFiles({path});
+        // A program folder of its own: the page is written into it.
+        QDir(m_work->path()).mkpath(QStringLiteral("prog/x4plus"));
+        w->settings().paths = MakeProgramPaths(m_work->filePath(QStringLiteral("prog")).toStdString(),
+                                               m_config->path().toStdString());
+        const ProgramPaths& p = w->settings().paths;
+        const std::string page = p.x4plusDir + "A1224.x4.htm";
+
+        w->action(QStringLiteral("prcCheckView"))->trigger();
+        QCOMPARE(m_prompter.texts(), std::vector<std::string>{"Error in configuration of program X4PLUS"});
+        QCOMPARE(runner.calls, std::vector<std::string>{p.x4plusConvert + " " + path.toStdString() + " " + page});
+
+        m_prompter.clear();
+        runner.calls.clear();
+        runner.effect = [](const std::vector<std::string>& args) {
+            if (args.size() == 2)
+                std::ofstream(args[1]) << "<html></html>";
+        };
+        w->action(QStringLiteral("prcCheckView"))->trigger();
+        QCOMPARE(m_prompter.texts(), std::vector<std::string>{});
+        QCOMPARE(runner.calls, (std::vector<std::string>{p.x4plusConvert + " " + path.toStdString() + " " + page,
+                                                         p.x4plusView + " " + page}));
+        closeQuietly(*w);
     }
 
     // The stand-in TRANS checker through its script, end to end.
