@@ -454,6 +454,43 @@ private slots:
         closeQuietly(*w);
     }
 
+    // With a TRANS document attached, its Order keeps the TRANS records and
+    // checks the TRANS "Use 67-80  Columns" box.
+    void transOrderOnceAttached()
+    {
+        auto w = makeWindow();
+        const QString path = m_work->filePath(QStringLiteral("prelim.1470"));
+        QVERIFY(QFile::copy(QStringLiteral(CALDERA_EXFOR_DIR "/trans/prelim.1470"), path));
+        ExfEditor* ed = w->transEditor();
+        w->setTransOpen(true);
+        ed->loadText(readFile(path));
+        auto* box = w->findChild<QCheckBox*>(QStringLiteral("ChckUseEndClTrns"));
+        box->setChecked(false);
+        int rebuilt = 0;
+        ToolTarget target;
+        target.document = [ed]() -> TextDocument* { return &ed->document(); };
+        target.path = [path] { return path.toStdString(); };
+        target.saveBeforeProcessing = [] { return true; };
+        target.afterOrder = [&rebuilt] { ++rebuilt; };
+        target.useIdColumns = box;
+        tools(*w).attachTrans(target);
+        QVERIFY(w->action(QStringLiteral("prcNumbLnTrns"))->isVisible());
+
+        onOrderDialog([&](TOrdRsltDlg& dlg) {
+            m_prompter.answer(Answer::Yes);
+            dlg.saveButton()->click();
+        });
+        w->action(QStringLiteral("prcNumbLnTrns"))->trigger();
+        const std::vector<std::string> expected = OrderResultLines(readFile(kReference + "prelim.1470.ord"), false);
+        QVERIFY(expected.front().starts_with("TRANS "));
+        QCOMPARE(ed->document().lineCount(), static_cast<int>(expected.size()));
+        QCOMPARE(std::string(ed->document().line(1)), NormaliseTo80(expected.front()));
+        QCOMPARE(std::string(ed->document().line(ed->document().lineCount())), NormaliseTo80(expected.back()));
+        QVERIFY(box->isChecked());
+        QCOMPARE(rebuilt, 1);
+        closeQuietly(*w);
+    }
+
     // The stand-in TRANS checker through its script, end to end.
     void checkerRunsThroughTheScript()
     {
