@@ -82,28 +82,22 @@ bool RunFlagCommand(EntryContext& ctx, FlagCommand command, bool flagIn80, const
         break;
     case FlagCommand::CCurrent:
     case FlagCommand::ICurrent: {
-        const Position pos = QueryPosition(a.subents, doc.caretLine(), &ctx.prompter);
-        if (!pos.flags.inSubent) {
-            ctx.prompter.information(kSelectSubentry);
+        const auto current = CurrentSubentIndex(a, doc.caretLine(), ctx.prompter);
+        if (!current)
             return false;
-        }
-        chosen.push_back(pos.subentIndex);
+        chosen.push_back(*current);
         break;
     }
     case FlagCommand::CSelected:
     case FlagCommand::ISelected: {
-        std::vector<std::string> items;
-        for (const auto& s : a.subents)
-            items.push_back(s.subaccession);
-        const auto picked = chooser ? chooser(kFlagChooserCaption, items) : std::nullopt;
+        const auto picked = PickSubents(a, chooser, kFlagChooserCaption);
         if (!picked)
             return false;
         chosen = *picked;
         break;
     }
     case FlagCommand::CAll:
-        for (int i = 0; i < static_cast<int>(a.subents.size()); ++i)
-            chosen.push_back(i);
+        chosen = AllSubents(a);
         break;
     }
 

@@ -46,27 +46,21 @@ bool RunHistoryCommand(EntryContext& ctx, HistoryCommand command, const SubentCh
             chosen.push_back(0);
         break;
     case HistoryCommand::Current: {
-        const Position pos = QueryPosition(a.subents, doc.caretLine(), &ctx.prompter);
-        if (!pos.flags.inSubent) {
-            ctx.prompter.information(kSelectSubentry);
+        const auto current = CurrentSubentIndex(a, doc.caretLine(), ctx.prompter);
+        if (!current)
             return false;
-        }
-        chosen.push_back(pos.subentIndex);
+        chosen.push_back(*current);
         break;
     }
     case HistoryCommand::Selected: {
-        std::vector<std::string> items;
-        for (const auto& s : a.subents)
-            items.push_back(s.subaccession);
-        const auto picked = chooser ? chooser(kHistoryChooserCaption, items) : std::nullopt;
+        const auto picked = PickSubents(a, chooser, kHistoryChooserCaption);
         if (!picked)
             return false;
         chosen = *picked;
         break;
     }
     case HistoryCommand::All:
-        for (int i = 0; i < static_cast<int>(a.subents.size()); ++i)
-            chosen.push_back(i);
+        chosen = AllSubents(a);
         break;
     }
 
