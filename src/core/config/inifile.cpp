@@ -1,5 +1,7 @@
 #include "config/inifile.h"
 
+#include "entry/record.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -22,14 +24,6 @@ bool sameName(std::string_view a, std::string_view b)
     return true;
 }
 
-std::string_view trim(std::string_view s)
-{
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return s;
-}
 
 } // namespace
 
@@ -47,12 +41,12 @@ IniFile::IniFile(std::string_view text)
             raw.remove_suffix(1);
         Line line;
         line.raw = std::string(raw);
-        const std::string_view t = trim(raw);
+        const std::string_view t = Trim(raw);
         if (!t.empty() && t.front() == '[') {
             const size_t close = t.find(']');
             if (close != std::string_view::npos) {
                 line.kind = Line::Section;
-                line.section = std::string(trim(t.substr(1, close - 1)));
+                line.section = std::string(Trim(t.substr(1, close - 1)));
                 current = line.section;
             }
         } else if (!t.empty() && t.front() != ';') {
@@ -60,8 +54,8 @@ IniFile::IniFile(std::string_view text)
             if (eq != std::string_view::npos) {
                 line.kind = Line::Key;
                 line.section = current;
-                line.key = std::string(trim(t.substr(0, eq)));
-                line.value = std::string(trim(t.substr(eq + 1)));
+                line.key = std::string(Trim(t.substr(0, eq)));
+                line.value = std::string(Trim(t.substr(eq + 1)));
             }
         }
         m_lines.push_back(std::move(line));
@@ -94,7 +88,7 @@ std::string IniFile::readString(std::string_view section, std::string_view key, 
 
 bool IniFile::ParseInt(std::string_view text, int& value)
 {
-    text = trim(text);
+    text = Trim(text);
     if (!text.empty() && text.front() == '+')
         text.remove_prefix(1);
     if (text.empty())
@@ -109,7 +103,7 @@ bool IniFile::ParseInt(std::string_view text, int& value)
 
 bool IniFile::ParseReal(std::string_view text, double& value)
 {
-    text = trim(text);
+    text = Trim(text);
     if (!text.empty() && text.front() == '+')
         text.remove_prefix(1);
     if (text.empty())
@@ -160,7 +154,7 @@ void IniFile::writeString(std::string_view section, std::string_view key, std::s
     line.kind = Line::Key;
     line.section = std::string(section);
     line.key = std::string(key);
-    line.value = std::string(trim(value));
+    line.value = std::string(Trim(value));
     line.raw = line.key + "=" + line.value;
 
     const int i = find(section, key);
@@ -190,7 +184,7 @@ void IniFile::writeString(std::string_view section, std::string_view key, std::s
         m_lines.insert(m_lines.begin() + insertAt, std::move(line));
         return;
     }
-    if (!m_lines.empty() && !trim(m_lines.back().raw).empty()) {
+    if (!m_lines.empty() && !Trim(m_lines.back().raw).empty()) {
         Line blank;
         m_lines.push_back(std::move(blank));
     }

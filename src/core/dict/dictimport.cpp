@@ -1,6 +1,7 @@
 #include "dict/dictimport.h"
 
 #include "dict/dictschema.h"
+#include "entry/record.h"
 #include "entry/textfile.h"
 
 #include <sqlite3.h>
@@ -30,14 +31,6 @@ constexpr size_t kFieldsCol = 46;
 
 const char* const kStatusFlags[] = {"CIN", "EXT", "INT", "OBS", "PRE", "PRO", "TRA"};
 
-std::string_view trim(std::string_view s)
-{
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return s;
-}
 
 std::string_view cut(std::string_view line, size_t from, size_t len)
 {
@@ -48,7 +41,7 @@ std::string_view cut(std::string_view line, size_t from, size_t len)
 
 bool parseInt(std::string_view s, long long& v)
 {
-    s = trim(s);
+    s = Trim(s);
     if (!s.empty() && s.front() == '+')
         s.remove_prefix(1);
     if (s.empty())
@@ -59,7 +52,7 @@ bool parseInt(std::string_view s, long long& v)
 
 bool parseReal(std::string_view s, double& v)
 {
-    s = trim(s);
+    s = Trim(s);
     if (!s.empty() && s.front() == '+')
         s.remove_prefix(1);
     if (s.empty())
@@ -209,7 +202,7 @@ bool parseHeader(std::string_view line, size_t lineNo, Dict& d, std::string& err
 
 bool parseCode(std::string_view line, size_t lineNo, Dict& d, std::string& error)
 {
-    const std::string status(trim(cut(line, kStatusCol, 3)));
+    const std::string status(Trim(cut(line, kStatusCol, 3)));
     bool knownStatus = false;
     for (const char* s : kStatusFlags)
         knownStatus = knownStatus || status == s;
@@ -225,7 +218,7 @@ bool parseCode(std::string_view line, size_t lineNo, Dict& d, std::string& error
         error = lineError(lineNo, "bad date '" + std::string(date) + "' in columns 9-14 (YYYYMM expected)");
         return false;
     }
-    const std::string_view code = trim(cut(line, kCodeCol, kCodeLen));
+    const std::string_view code = Trim(cut(line, kCodeCol, kCodeLen));
     if (code.empty()) {
         error = lineError(lineNo, "no code in columns 16-45");
         return false;
@@ -240,7 +233,7 @@ bool parseCode(std::string_view line, size_t lineNo, Dict& d, std::string& error
         const Field& f = d.fields[i];
         if (f.column < 0)
             continue;
-        const std::string_view raw = trim(cut(line, kFieldsCol + f.offset, f.width));
+        const std::string_view raw = Trim(cut(line, kFieldsCol + f.offset, f.width));
         Value& v = row[static_cast<size_t>(f.column)];
         if (raw.empty())
             continue;  // NULL
@@ -404,7 +397,7 @@ bool ImportDictionaryText(std::string_view text, const std::string& outPath, Dic
         ++lineNo;
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        if (trim(line).empty()) {
+        if (Trim(line).empty()) {
             if (inHeaders && dicts.empty()) {
                 error = lineError(lineNo, "blank line before any dictionary header");
                 return false;
