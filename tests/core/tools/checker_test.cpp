@@ -7,6 +7,8 @@
 #include "entry/clock.h"
 #include "entry/textfile.h"
 
+#include "samplefiles.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,28 +16,13 @@
 #include <sstream>
 
 using namespace caldera;
+using test::lines;
+using test::readFile;
 namespace fs = std::filesystem;
 
 namespace {
 
 const fs::path kExfor(CALDERA_EXFOR_DIR);
-
-std::string readFile(const fs::path& p)
-{
-    std::string text, error;
-    EXPECT_TRUE(ReadTextFile(p.string(), text, error)) << error;
-    return text;
-}
-
-std::vector<std::string> lines(const std::string& text)
-{
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    std::string l;
-    while (std::getline(in, l))
-        out.push_back(l);
-    return out;
-}
 
 std::string joined(const std::vector<std::string>& ls)
 {

@@ -7,23 +7,20 @@
 #include "entry/memorydocument.h"
 #include "entry/textfile.h"
 
+#include "samplefiles.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 using namespace caldera;
+using test::lines;
+using test::readFile;
 namespace fs = std::filesystem;
 
 namespace {
 
 const fs::path kExfor(CALDERA_EXFOR_DIR);
-
-std::string readFile(const fs::path& p)
-{
-    std::string text, error;
-    EXPECT_TRUE(ReadTextFile(p.string(), text, error)) << error;
-    return text;
-}
 
 } // namespace
 

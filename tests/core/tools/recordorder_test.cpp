@@ -4,34 +4,21 @@
 #include "entry/record.h"
 #include "entry/textfile.h"
 
+#include "samplefiles.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <sstream>
 
 using namespace caldera;
+using test::lines;
+using test::readFile;
 namespace fs = std::filesystem;
 
 namespace {
 
 const Date kRunDate{2026, 12, 12};
-
-std::string readFile(const fs::path& p)
-{
-    std::string text, error;
-    EXPECT_TRUE(ReadTextFile(p.string(), text, error)) << error;
-    return text;
-}
-
-std::vector<std::string> lines(const std::string& text)
-{
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    std::string l;
-    while (std::getline(in, l))
-        out.push_back(l);
-    return out;
-}
 
 // Each record of the result: 80 columns, numbered.
 std::string ordered(const std::string& text)

@@ -3,6 +3,8 @@
 
 #include "entry/textfile.h"
 
+#include "samplefiles.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,19 +13,14 @@
 #include <fstream>
 
 using namespace caldera;
+using test::lines;
+using test::readFile;
 namespace fs = std::filesystem;
 
 namespace {
 
 const fs::path kExfor(CALDERA_EXFOR_DIR);
 const fs::path kProgram(CALDERA_PROGRAM_DIR);
-
-std::string readFile(const fs::path& p)
-{
-    std::string text, error;
-    EXPECT_TRUE(ReadTextFile(p.string(), text, error)) << error;
-    return text;
-}
 
 void writeFile(const fs::path& p, const std::string& text, bool executable = false)
 {
