@@ -136,12 +136,14 @@ private slots:
         QVERIFY(!w->action(QStringLiteral("inpTitle"))->isVisible());
         QVERIFY(!w->action(QStringLiteral("SrchFnd"))->isVisible());
         QVERIFY(w->action(QStringLiteral("FileOpen"))->isVisible());
+        // The window's own bookkeeping commands fill "Keywords/Bookkeeping".
         QCOMPARE(visibleMenus(w->menuBar()),
-                 (QStringList{"ENTRY File", "Edit", "Tools", "Help"}));
+                 (QStringList{"ENTRY File", "Keywords", "Edit", "Tools", "Help"}));
+        QVERIFY(w->menus().menu(QStringLiteral("Keywords/Bookkeeping"))->menuAction()->isVisible());
+        QVERIFY(!w->menus().menu(QStringLiteral("Keywords/Bibliography"))->menuAction()->isVisible());
         // Shown once a feature wires it.
         w->action(QStringLiteral("inpTitle"))->setVisible(true);
         QCoreApplication::processEvents();
-        QCOMPARE(visibleMenus(w->menuBar()), (QStringList{"ENTRY File", "Keywords", "Edit", "Tools", "Help"}));
         QVERIFY(w->menus().menu(QStringLiteral("Keywords/Bibliography"))->menuAction()->isVisible());
         QVERIFY(!w->menus().menu(QStringLiteral("Keywords/Physics"))->menuAction()->isVisible());
 

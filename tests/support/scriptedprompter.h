@@ -17,6 +17,7 @@ public:
     struct Message {
         Kind kind;
         std::string text;
+        std::string group = {}; // Choose: the caption of the group of items
     };
 
     // Answers consumed in order by confirm (Yes/No), confirmCancel and choose.
@@ -35,11 +36,15 @@ public:
         m_messages.push_back({Kind::ConfirmCancel, text});
         return next(text).answer;
     }
-    int choose(const std::string& caption, const std::string& label, const std::vector<std::string>&,
-               int) override
+    int choose(const std::string& caption, const std::string& label, const std::vector<std::string>& items,
+               int preset) override
     {
-        m_messages.push_back({Kind::Choose, caption + "|" + label});
-        const auto s = next(label);
+        return choose(ChoiceRequest{caption, label, {}, items, preset});
+    }
+    int choose(const ChoiceRequest& request) override
+    {
+        m_messages.push_back({Kind::Choose, request.caption + "|" + request.label, request.group});
+        const auto s = next(request.label);
         return s.answer == Answer::Cancel ? -1 : s.index;
     }
 

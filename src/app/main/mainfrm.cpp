@@ -5,6 +5,7 @@
 #include "main/documenttab.h"
 #include "main/exfeditor.h"
 #include "main/filechooser.h"
+#include "main/entrycommands.h"
 #include "main/mainmenus.h"
 #include "main/qtprompter.h"
 
@@ -43,6 +44,7 @@ TMainFrm::TMainFrm(QWidget* parent)
     m_pages->addWidget(buildTransPage());
     setCentralWidget(m_pages);
     connectEditCommands();
+    new TEntryCommands(*this);
 
     resize(m_settings.mainWindowWidth, m_settings.mainWindowHeight);
     move(0, 0);

@@ -108,6 +108,9 @@ public:
     void reopen(int position);
     bool saveActive();
     bool saveActiveAs();
+    // Saves the active document under another path with the save procedure;
+    // the tab and the workspace take the new name, the old file stays.
+    bool saveActiveUnder(const QString& path);
     bool saveAll();
     bool closeActive();
     bool closeAll();

@@ -352,6 +352,12 @@ bool TMainFrm::saveActiveAs()
     return !path.isEmpty() && saveUnder(k, path);
 }
 
+bool TMainFrm::saveActiveUnder(const QString& path)
+{
+    const int k = activeIndex();
+    return k >= 0 && saveUnder(k, path);
+}
+
 bool TMainFrm::saveAll()
 {
     for (int k = 0; k < documentCount(); ++k) {

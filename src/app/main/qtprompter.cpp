@@ -52,16 +52,22 @@ Answer QtPrompter::confirmCancel(const std::string& text)
 int QtPrompter::choose(const std::string& caption, const std::string& label, const std::vector<std::string>& items,
                        int preset)
 {
+    return choose(ChoiceRequest{caption, label, {}, items, preset});
+}
+
+int QtPrompter::choose(const ChoiceRequest& request)
+{
     QDialog dlg(m_parent);
-    dlg.setWindowTitle(MessageText(caption));
+    dlg.setObjectName(QStringLiteral("ChooseDlg"));
+    dlg.setWindowTitle(MessageText(request.caption));
     auto* layout = new QVBoxLayout(&dlg);
-    layout->addWidget(new QLabel(MessageText(label), &dlg));
-    auto* box = new QGroupBox(&dlg);
+    layout->addWidget(new QLabel(MessageText(request.label), &dlg));
+    auto* box = new QGroupBox(MessageText(request.group), &dlg);
     auto* boxLayout = new QVBoxLayout(box);
     QButtonGroup group;
-    for (int k = 0; k < static_cast<int>(items.size()); ++k) {
-        auto* b = new QRadioButton(MessageText(items[k]), box);
-        b->setChecked(k == preset);
+    for (int k = 0; k < static_cast<int>(request.items.size()); ++k) {
+        auto* b = new QRadioButton(MessageText(request.items[k]), box);
+        b->setChecked(k == request.preset);
         group.addButton(b, k);
         boxLayout->addWidget(b);
     }

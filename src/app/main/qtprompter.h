@@ -19,6 +19,7 @@ public:
     Answer confirmCancel(const std::string& text) override;
     int choose(const std::string& caption, const std::string& label, const std::vector<std::string>& items,
                int preset) override;
+    int choose(const ChoiceRequest& request) override;
 
 private:
     QWidget* m_parent;

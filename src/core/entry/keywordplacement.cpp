@@ -132,8 +132,8 @@ std::optional<BlockMode> askExisting(Prompter& prompter, const std::string& K, b
             return std::nullopt;
         return BlockMode::Replace;
     }
-    const int choice = prompter.choose("Input Mode", "This SUBENTRY already contains " + K,
-                                       {"Replace Information", "Add Information"}, 0);
+    const int choice = prompter.choose(ChoiceRequest{"Input Mode", "This SUBENTRY already contains " + K,
+                                                     "What to Do:", {"Replace Information", "Add Information"}, 0});
     if (choice < 0)
         return std::nullopt;
     return choice == 0 ? BlockMode::Replace : BlockMode::Add;

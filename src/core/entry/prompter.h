@@ -7,6 +7,16 @@ namespace caldera {
 
 enum class Answer { Yes, No, Cancel };
 
+// A chooser dialog: caption, a label above the items, the caption of the group
+// box that holds them (may be empty), the exclusive items and the preset.
+struct ChoiceRequest {
+    std::string caption;
+    std::string label;
+    std::string group;
+    std::vector<std::string> items;
+    int preset = 0;
+};
+
 // The four message boxes every failure and question goes through, plus a small
 // chooser. The app shows real message boxes; tests script the answers and read
 // the exact texts.
@@ -26,12 +36,19 @@ public:
     // Cancel: the chosen index, or -1 for Cancel.
     [[nodiscard]] virtual int choose(const std::string& caption, const std::string& label,
                                      const std::vector<std::string>& items, int preset) = 0;
+    // The same with a caption on the group of items. Prompters that show no
+    // group caption need not override it.
+    [[nodiscard]] virtual int choose(const ChoiceRequest& request)
+    {
+        return choose(request.caption, request.label, request.items, request.preset);
+    }
 };
 
 // Answers nothing and keeps quiet: Yes to questions, the preset for choices.
 // For tools that run without a user.
 class SilentPrompter : public Prompter {
 public:
+    using Prompter::choose;
     void error(const std::string&) override {}
     void information(const std::string&) override {}
     bool confirm(const std::string&) override { return true; }

@@ -106,6 +106,7 @@ TEST(KeywordPlacement, ExistingBlockIsReplacedOrAddedTo)
         f.prompter.choice(0);
         ASSERT_TRUE(f.insert("METHOD", {"(NEW) text"}, Placement::Cursor, 15));
         EXPECT_EQ(f.prompter.texts(), Strings{"Input Mode|This SUBENTRY already contains METHOD"});
+        EXPECT_EQ(f.prompter.messages().front().group, "What to Do:");
         EXPECT_EQ(f.line(14), "METHOD     (NEW) text");
         EXPECT_EQ(f.line(15), "ENDBIB               3");
         EXPECT_EQ(f.doc.lineCount(), 28);
