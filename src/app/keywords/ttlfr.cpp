@@ -1,6 +1,7 @@
 #include "keywords/ttlfr.h"
 
 #include "keywords/latin1text.h"
+#include "keywords/symbolicon.h"
 #include "main/caretinsert.h"
 #include "main/casedlg.h"
 
@@ -79,10 +80,14 @@ TTtlFr::TTtlFr(QWidget* parent)
     m_menuCompress = m_menu->addAction(QStringLiteral("Compress"), this, &TTtlFr::compress);
     m_menuCase = m_menu->addAction(QStringLiteral("Case Format..."), this, &TTtlFr::caseFormat);
     QMenu* sub = m_menu->addMenu(QStringLiteral("Substitute"));
-    for (const auto word : kSymbolTable) {
+    for (int k = 0; k < static_cast<int>(kSymbolTable.size()); ++k) {
+        const auto word = kSymbolTable[static_cast<std::size_t>(k)];
         const QString w = QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size()));
-        sub->addAction(w, this, [this, w] { substitute(w); });
+        // Drawn as the symbol; the word it inserts is the hint.
+        QAction* a = sub->addAction(SymbolIcon(k), QString(), this, [this, w] { substitute(w); });
+        a->setToolTip(w);
     }
+    sub->setToolTipsVisible(true);
     m_menu->addSeparator();
     m_menuCopy = m_menu->addAction(QStringLiteral("Copy"), m_edit, &QPlainTextEdit::copy);
     m_menuCut = m_menu->addAction(QStringLiteral("Cut"), m_edit, &QPlainTextEdit::cut);
