@@ -8,6 +8,7 @@
 #include "keywords/composerdialogs.h"
 #include "keywords/entrttldlg.h"
 #include "keywords/latin1text.h"
+#include "keywords/symbolicon.h"
 #include "main/actioncatalogue.h"
 #include "main/caretinsert.h"
 #include "main/dictpnlfrm.h"
@@ -19,30 +20,9 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QPainter>
-#include <QPixmap>
 #include <QVBoxLayout>
 
 namespace caldera {
-
-namespace {
-
-// The symbol each "Substitute" item shows instead of a caption.
-QIcon SymbolIcon(int k)
-{
-    static const char16_t* glyphs[] = {u"\u00B0", u"\u03B1", u"\u03B2", u"\u03B3", u"\u00B5", u"\u03B8",
-                                       u"\u03C9", u"\u03BD\u0304", u"\u0127", u"\u2264", u"\u2265", u"~"};
-    QPixmap pm(20, 20);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    QFont f = p.font();
-    f.setPixelSize(15);
-    p.setFont(f);
-    p.drawText(pm.rect(), Qt::AlignCenter, QString::fromUtf16(glyphs[k]));
-    return QIcon(pm);
-}
-
-} // namespace
 
 TComposerHookup::TComposerHookup(TMainFrm& window)
     : QObject(&window), m_window(window)
