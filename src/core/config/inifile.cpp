@@ -88,32 +88,12 @@ std::string IniFile::readString(std::string_view section, std::string_view key, 
 
 bool IniFile::ParseInt(std::string_view text, int& value)
 {
-    text = Trim(text);
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    if (text.empty())
-        return false;
-    int v = 0;
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || ptr != text.data() + text.size())
-        return false;
-    value = v;
-    return true;
+    return caldera::ParseInt(text, value);
 }
 
 bool IniFile::ParseReal(std::string_view text, double& value)
 {
-    text = Trim(text);
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    if (text.empty())
-        return false;
-    double v = 0;
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(v))
-        return false;
-    value = v;
-    return true;
+    return caldera::ParseReal(text, value);
 }
 
 std::string IniFile::FormatReal(double value)
