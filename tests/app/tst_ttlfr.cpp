@@ -74,7 +74,7 @@ private slots:
         TTtlFr f;
         f.setLabel(QStringLiteral("COMMENT :"));
         f.setUp(true);
-        static_cast<QWidget&>(f).show(); // TTtlFr::show is its own
+        f.show();
         QCOMPARE(f.clearButton()->toolTip(), QStringLiteral("Clear edit field"));
         QCOMPARE(f.compressButton()->toolTip(), QStringLiteral("Compress information according to EXFOR rules"));
         bool spellShown = false;
@@ -122,7 +122,7 @@ private slots:
     void popupMenuItemsAndEnabling()
     {
         TTtlFr f;
-        static_cast<QWidget&>(f).show(); // TTtlFr::show is its own
+        f.show();
         QMenu* menu = f.popupMenu();
         QStringList texts;
         for (QAction* a : menu->actions())
@@ -156,7 +156,7 @@ private slots:
     void substituteCaseFormatAndPasteStayInTheLine()
     {
         TTtlFr f;
-        static_cast<QWidget&>(f).show(); // TTtlFr::show is its own
+        f.show();
         f.setLines({"abcd", "(X)"});
         putCursor(f, 1, 3);
         QMenu* substitute = item(f.popupMenu(), QStringLiteral("Substitute"))->menu();
@@ -188,7 +188,7 @@ private slots:
     void codesClearTheUndoHistoryAndAskAboutDuplicates()
     {
         TTtlFr f;
-        static_cast<QWidget&>(f).show(); // TTtlFr::show is its own
+        f.show();
         test::ScriptedPrompter prompter;
         f.addLine("typed");
         QVERIFY(f.editor()->document()->isUndoAvailable());

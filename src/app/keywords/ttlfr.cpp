@@ -178,7 +178,7 @@ KeywordText TTtlFr::model() const
     return t;
 }
 
-void TTtlFr::show(const KeywordText& text, bool keepUndo)
+void TTtlFr::showText(const KeywordText& text, bool keepUndo)
 {
     const QString joined = FromLatin1Lines(text.lines()).join(QLatin1Char('\n'));
     if (keepUndo) {
@@ -202,7 +202,7 @@ bool TTtlFr::addCodeLine(const std::string& code, Prompter& prompter)
     KeywordText t = model();
     if (!t.addCodeLine(code, prompter))
         return false;
-    show(t, false);
+    showText(t, false);
     return true;
 }
 
@@ -211,7 +211,7 @@ bool TTtlFr::addCodeToString(const std::string& code, Prompter& prompter)
     KeywordText t = model();
     if (!t.addCodeToString(code, prompter))
         return false;
-    show(t, false);
+    showText(t, false);
     return true;
 }
 
@@ -219,7 +219,7 @@ void TTtlFr::appendToLastLine(const std::string& text, bool commaFlag, bool pare
 {
     KeywordText t = model();
     t.appendToLastLine(text, commaFlag, parenthesisFlag);
-    show(t, true);
+    showText(t, true);
 }
 
 void TTtlFr::insertAtCursor(const std::string& text)
@@ -227,42 +227,42 @@ void TTtlFr::insertAtCursor(const std::string& text)
     m_edit->textCursor().removeSelectedText();
     KeywordText t = model();
     t.insertAtCursor(text);
-    show(t, true);
+    showText(t, true);
 }
 
 void TTtlFr::addLine(const std::string& text)
 {
     KeywordText t = model();
     t.addLine(text);
-    show(t, true);
+    showText(t, true);
 }
 
 void TTtlFr::compress()
 {
     KeywordText t = model();
     t.compress();
-    show(t, true);
+    showText(t, true);
 }
 
 void TTtlFr::deleteFootnoteDigits()
 {
     KeywordText t = model();
     t.deleteFootnoteDigits();
-    show(t, true);
+    showText(t, true);
 }
 
 void TTtlFr::deleteFootnoteLetters()
 {
     KeywordText t = model();
     t.deleteFootnoteLetters();
-    show(t, true);
+    showText(t, true);
 }
 
 void TTtlFr::clear()
 {
     KeywordText t = model();
     t.clear();
-    show(t, true);
+    showText(t, true);
 }
 
 void TTtlFr::updateButtons()

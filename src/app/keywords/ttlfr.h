@@ -66,7 +66,7 @@ signals:
 
 private:
     [[nodiscard]] KeywordText model() const;
-    void show(const KeywordText& text, bool keepUndo);
+    void showText(const KeywordText& text, bool keepUndo);
     void updateButtons();
     void showMenu(const QPoint& pos);
     void substitute(const QString& word);
