@@ -39,7 +39,7 @@ private:
     void runKeyword(const KeywordAction& action);
     void runEdit();
     void runEntryTitle();
-    [[nodiscard]] QAction* wire(const char* name, std::function<void()> handler);
+    QAction* wire(const char* name, std::function<void()> handler);
 
     TMainFrm& m_window;
     TDtMd* m_dict = nullptr; // owned by the window

@@ -47,12 +47,13 @@ ExfEditor::ExfEditor(QWidget* parent) : QsciScintilla(parent), m_doc(*this)
     applyFont(QStringLiteral("Courier New"), 10);
     // These keys belong to the window's commands (which refresh the tree and
     // expand pasted tabs), so the editor must not take them itself.
-    const int taken[] = {Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::Key_X, Qt::CTRL | Qt::Key_C,
-                         Qt::CTRL | Qt::Key_V, Qt::SHIFT | Qt::Key_Delete, Qt::CTRL | Qt::Key_Insert,
-                         Qt::SHIFT | Qt::Key_Insert, Qt::CTRL | Qt::Key_Delete, Qt::CTRL | Qt::Key_A,
-                         Qt::CTRL | Qt::SHIFT | Qt::Key_Z};
+    const QKeyCombination taken[] = {Qt::CTRL | Qt::Key_Z,      Qt::CTRL | Qt::Key_Y,      Qt::CTRL | Qt::Key_X,
+                                     Qt::CTRL | Qt::Key_C,      Qt::CTRL | Qt::Key_V,      Qt::SHIFT | Qt::Key_Delete,
+                                     Qt::CTRL | Qt::Key_Insert, Qt::SHIFT | Qt::Key_Insert, Qt::CTRL | Qt::Key_Delete,
+                                     Qt::CTRL | Qt::Key_A,      Qt::CTRL | Qt::SHIFT | Qt::Key_Z};
     for (QsciCommand* cmd : standardCommands()->commands()) {
-        for (int key : taken) {
+        for (const QKeyCombination combination : taken) {
+            const int key = combination.toCombined();
             if (cmd->key() == key)
                 cmd->setKey(0);
             if (cmd->alternateKey() == key)

@@ -45,7 +45,7 @@ public:
     [[nodiscard]] int textLength() const;
 
 private:
-    [[nodiscard]] long send(unsigned msg, unsigned long w = 0, long l = 0) const;
+    long send(unsigned msg, unsigned long w = 0, long l = 0) const;
     void replaceRange(long start, long end, std::string_view bytes);
     [[nodiscard]] std::string joined(const std::vector<std::string>& lines) const;
 

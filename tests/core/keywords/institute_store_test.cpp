@@ -128,7 +128,10 @@ TEST_F(InstituteComposer, AddedToARealEntryWhichStillAnalysesCleanly)
 
     EntryContext ctx{doc, m_prompter, m_md.MakeKeywordLookup()};
     KeywordSession session;
-    KeywordInsert insert{"INSTITUTE", m_text.lines(), {}, Placement::Cursor};
+    KeywordInsert insert;
+    insert.keyword = "INSTITUTE";
+    insert.lines = m_text.lines();
+    insert.placement = Placement::Cursor;
     m_prompter.choice(1); // "Add Information"
     ASSERT_TRUE(InsertKeyword(ctx, session, insert));
     EXPECT_EQ(doc.line(8).substr(0, 20), "INSTITUTE  (1USAMIN)");

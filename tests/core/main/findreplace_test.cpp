@@ -8,20 +8,6 @@
 using namespace caldera;
 using test::ScriptedPrompter;
 
-namespace {
-
-struct Sel {
-    int line, column;
-    std::string text;
-};
-
-Sel Selection(const MemoryDocument& doc)
-{
-    return {doc.caretLine(), doc.caretColumn(), doc.selectedText()};
-}
-
-} // namespace
-
 TEST(WordAtCaret, WordCharactersAroundTheCaret)
 {
     MemoryDocument doc("TITLE      Fission of U-235\n");

@@ -105,7 +105,7 @@ TEST(Checker, SampleFilesHoldOnlyTheMissingTransLabelErrors)
         ASSERT_EQ(report.errors(), 2) << e.path().filename() << ": " << ::testing::PrintToString(all);
         EXPECT_EQ(report.findings.front().message, "Label invalid or missing: TRANS     ");
     }
-    for (const fs::path p : {kExfor / "trans" / "prelim.1470", kExfor / "large" / "23327.x4"}) {
+    for (const fs::path& p : {kExfor / "trans" / "prelim.1470", kExfor / "large" / "23327.x4"}) {
         const auto report = CheckExforText(readFile(p), &dictionary());
         EXPECT_EQ(report.errors(), 0) << p << ::testing::PrintToString(describeAll(report));
     }
@@ -212,7 +212,7 @@ TEST(Checker, NoInputBreaksIt)
         const auto report = CheckExforText(t, &dictionary());
         (void)FormatCheckReport(report, t, "x");
     }
-    for (const std::string t : {std::string(), std::string("\n"), std::string(5000, '('), std::string("REACTION   ((((((((")}) {
+    for (const std::string& t : {std::string(), std::string("\n"), std::string(5000, '('), std::string("REACTION   ((((((((")}) {
         const auto report = CheckExforText(t, &dictionary());
         EXPECT_GE(report.errors(), 1);
     }
