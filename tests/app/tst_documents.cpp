@@ -9,6 +9,7 @@
 #include "main/structtreeview.h"
 #include "readonlyfolder.h"
 #include "scriptedfilechooser.h"
+#include "testwindow.h"
 #include "scriptedprompter.h"
 
 #include <QAction>
@@ -41,10 +42,7 @@ class TestDocuments : public QObject {
 private:
     std::unique_ptr<TMainFrm> makeWindow()
     {
-        auto w = std::make_unique<TMainFrm>();
-        w->setPrompter(&m_prompter);
-        w->setFileChooser(&m_chooser);
-        w->settings().mainWindowMaximized = false;
+        auto w = caldera::test::newTestWindow(m_prompter, m_chooser);
         w->show();
         return w;
     }

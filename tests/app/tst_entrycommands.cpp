@@ -18,6 +18,7 @@
 #include "main/qtprompter.h"
 #include "main/structtreeview.h"
 #include "scriptedfilechooser.h"
+#include "testwindow.h"
 #include "scriptedprompter.h"
 
 #include <QAction>
@@ -86,10 +87,7 @@ private:
     // A window with a copy of a sample entry open and active.
     std::unique_ptr<TMainFrm> open(const QString& name)
     {
-        auto w = std::make_unique<TMainFrm>();
-        w->setPrompter(&m_prompter);
-        w->setFileChooser(&m_chooser);
-        w->settings().mainWindowMaximized = false;
+        auto w = caldera::test::newTestWindow(m_prompter, m_chooser);
         w->show();
         const QString target = m_work->filePath(name);
         QFile::remove(target);

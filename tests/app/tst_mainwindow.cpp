@@ -8,6 +8,7 @@
 #include "main/statusline.h"
 #include "main/structtreeview.h"
 #include "scriptedfilechooser.h"
+#include "testwindow.h"
 #include "scriptedprompter.h"
 
 #include <QAction>
@@ -46,10 +47,7 @@ class TestMainWindow : public QObject {
 private:
     std::unique_ptr<TMainFrm> makeWindow()
     {
-        auto w = std::make_unique<TMainFrm>();
-        w->setPrompter(&m_prompter);
-        w->setFileChooser(&m_chooser);
-        w->settings().mainWindowMaximized = false;
+        auto w = caldera::test::newTestWindow(m_prompter, m_chooser);
         w->show();
         return w;
     }

@@ -7,6 +7,7 @@
 #include "main/mainfrm.h"
 #include "main/structtreeview.h"
 #include "scriptedfilechooser.h"
+#include "testwindow.h"
 #include "scriptedprompter.h"
 #include "config/programpaths.h"
 #include "tools/checkresult.h"
@@ -99,10 +100,7 @@ class TestTools : public QObject {
 private:
     std::unique_ptr<TMainFrm> makeWindow()
     {
-        auto w = std::make_unique<TMainFrm>();
-        w->setPrompter(&m_prompter);
-        w->setFileChooser(&m_chooser);
-        w->settings().mainWindowMaximized = false;
+        auto w = caldera::test::newTestWindow(m_prompter, m_chooser);
         new TToolsHookup(*w);
         w->show();
         return w;

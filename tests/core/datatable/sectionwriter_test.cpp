@@ -7,6 +7,8 @@
 #include "entry/record.h"
 #include "scriptedprompter.h"
 
+#include "tablefixture.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,24 +17,9 @@
 
 using namespace caldera;
 using caldera::test::ScriptedPrompter;
+using caldera::test::makeTable;
 
 namespace {
-
-DataTable makeTable(const std::vector<std::pair<std::string, std::string>>& titles,
-                    const std::vector<std::vector<std::string>>& rows)
-{
-    DataTable t;
-    t.reset(static_cast<int>(titles.size()), static_cast<int>(rows.size()));
-    t.setEmpty(false);
-    for (size_t c = 0; c < titles.size(); ++c) {
-        t.setCell(static_cast<int>(c) + 1, 0, titles[c].first);
-        t.setCell(static_cast<int>(c) + 1, 1, titles[c].second);
-    }
-    for (size_t r = 0; r < rows.size(); ++r)
-        for (size_t c = 0; c < rows[r].size(); ++c)
-            t.setCell(static_cast<int>(c) + 1, static_cast<int>(r) + 2, rows[r][c]);
-    return t;
-}
 
 std::string field(const std::string& s) { return std::string(11 - s.size(), ' ') + s; }
 std::string title(const std::string& s) { return s + std::string(11 - s.size(), ' '); }

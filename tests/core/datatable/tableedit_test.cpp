@@ -5,6 +5,8 @@
 #include "datatable/tableedit.h"
 #include "scriptedprompter.h"
 
+#include "tablefixture.h"
+
 #include <gtest/gtest.h>
 
 using namespace caldera;
@@ -15,17 +17,7 @@ namespace {
 DataTable table(const std::vector<std::pair<std::string, std::string>>& titles,
                 const std::vector<std::vector<std::string>>& rows)
 {
-    DataTable t;
-    t.reset(static_cast<int>(titles.size()), static_cast<int>(rows.size()));
-    t.setEmpty(false);
-    for (size_t c = 0; c < titles.size(); ++c) {
-        t.setCell(static_cast<int>(c) + 1, 0, titles[c].first);
-        t.setCell(static_cast<int>(c) + 1, 1, titles[c].second);
-    }
-    for (size_t r = 0; r < rows.size(); ++r)
-        for (size_t c = 0; c < rows[r].size(); ++c)
-            t.setCell(static_cast<int>(c) + 1, static_cast<int>(r) + 2, rows[r][c]);
-    return t;
+    return test::makeTable(titles, rows);
 }
 
 std::vector<std::string> column(const DataTable& t, int col)
