@@ -39,6 +39,7 @@ PrecisionStore::PrecisionStore()
     loadFrom(defaults);
     derived = working;
     column.fill(working);
+    columnDerived.fill(working);
 }
 
 void PrecisionStore::loadFrom(const TSettings& settings)

@@ -27,6 +27,8 @@ public:
     PrecisionOptions derived;
     std::array<PrecisionOptions, 18> column; // index 0 is column 1
     std::array<PrecisionOptions, 18> defaults;
+    // The column records as the table precision dialog derived them.
+    std::array<PrecisionOptions, 18> columnDerived;
 
     // Takes [Precision] and [Prec_Def_1..18] as the settings read them.
     void loadFrom(const TSettings& settings);

@@ -8,6 +8,8 @@
 #include "entry/record.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace caldera {
 
@@ -34,6 +36,21 @@ bool PrepareColumnPrecision(DataTable& table, int col, PrecisionStore& store, Pr
     return true;
 }
 
+std::string ReformatValue(const PrecisionOptions& options, double value)
+{
+    std::string text = FormatNumber(options, value);
+    // Too few decimals can round a small value to 0.; the E form keeps it.
+    if (value != 0.0 && !options.floating) {
+        const auto back = ParseNumber(text);
+        if (back && *back == 0.0) {
+            PrecisionOptions e = options;
+            e.floating = true;
+            text = FormatNumber(e, value);
+        }
+    }
+    return text;
+}
+
 void ReformatColumn(DataTable& table, int col, const PrecisionOptions& options)
 {
     table.takeUndoCopy();
@@ -42,7 +59,7 @@ void ReformatColumn(DataTable& table, int col, const PrecisionOptions& options)
         if (IsBlank(text))
             continue;
         if (const auto v = ParseNumber(text))
-            table.setCellNumber(col, row, *v, options);
+            table.setCell(col, row, ReformatValue(options, *v));
     }
     table.setModified();
 }
@@ -54,29 +71,47 @@ bool PrepareTablePrecision(const DataTable& table, PrecisionStore& store)
     for (int c = 1; c <= table.columnCount() && c <= static_cast<int>(store.column.size()); ++c) {
         store.deriveColumn(table, c);
         store.columnOptions(c) = store.derived;
+        store.columnDerived[static_cast<size_t>(c - 1)] = store.derived;
     }
     return true;
 }
 
 bool ReformatTable(DataTable& table, const PrecisionStore& store, Prompter& prompter)
 {
-    table.takeUndoCopy();
-    table.setModified();
+    bool undoTaken = false;
+    bool allConverted = true;
     for (int c = 1; c <= table.columnCount() && c <= static_cast<int>(store.column.size()); ++c) {
         const PrecisionOptions& options = store.column[static_cast<size_t>(c - 1)];
-        for (int row = 2; row < table.gridRowCount(); ++row) {
+        // A column whose options were not changed keeps its texts as they are.
+        if (options == store.columnDerived[static_cast<size_t>(c - 1)])
+            continue;
+        std::vector<std::pair<int, double>> values;
+        bool convertible = true;
+        for (int row = 2; row < table.gridRowCount() && convertible; ++row) {
             const std::string_view text = table.cell(c, row);
             if (IsBlank(text))
                 continue;
-            const auto v = ParseNumber(text);
-            if (!v) {
+            if (const auto v = ParseNumber(text))
+                values.emplace_back(row, *v);
+            else {
                 prompter.error(ConversionErrorText(text));
-                return false;
+                convertible = false;
             }
-            table.setCellNumber(c, row, *v, options);
         }
+        // A column with a cell that does not convert stays wholly as it was.
+        if (!convertible) {
+            allConverted = false;
+            continue;
+        }
+        if (!undoTaken) {
+            table.takeUndoCopy();
+            undoTaken = true;
+        }
+        for (const auto& [row, v] : values)
+            table.setCell(c, row, ReformatValue(options, v));
+        table.setModified();
     }
-    return true;
+    return allConverted;
 }
 
 } // namespace caldera

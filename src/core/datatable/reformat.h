@@ -22,16 +22,19 @@ inline constexpr std::string_view kExamplePrefix = "Example:  ";
 // One-column precision, before the dialog: refuses an empty table ("Data Table
 // is empty"), derives the column and makes the result the working record.
 bool PrepareColumnPrecision(DataTable& table, int col, PrecisionStore& store, Prompter& prompter);
+// FormatNumber, except that a nonzero value the fixed format would round to
+// zero is written in E form.
+[[nodiscard]] std::string ReformatValue(const PrecisionOptions& options, double value);
 // After "OK" with a change: every non-empty cell of the column rewritten
 // under `options`; a cell that does not convert stays as it is.
 void ReformatColumn(DataTable& table, int col, const PrecisionOptions& options);
 
-// Table precision, before the dialog: every column derived into its record.
-// False (nothing to show) on an empty table.
+// Table precision, before the dialog: every column derived into its record
+// (and kept as derived). False (nothing to show) on an empty table.
 bool PrepareTablePrecision(const DataTable& table, PrecisionStore& store);
-// After "OK": every non-empty cell rewritten under its column's record; the
-// first cell that does not convert ends the operation with the conversion
-// message, cells done before stay done.
+// After "OK": the columns whose record differs from the derived one are
+// rewritten under it. A column with a cell that does not convert is reported
+// and left wholly unchanged (false); the other columns are still rewritten.
 bool ReformatTable(DataTable& table, const PrecisionStore& store, Prompter& prompter);
 
 } // namespace caldera

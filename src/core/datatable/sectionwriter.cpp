@@ -138,6 +138,24 @@ std::vector<std::string> DataSectionLines(const DataTable& table, bool withTitle
     return out;
 }
 
+std::vector<CommonField> TableCommonFields(const DataTable& table)
+{
+    std::vector<CommonField> fields;
+    fields.reserve(static_cast<size_t>(table.columnCount()));
+    for (int c = 1; c <= table.columnCount(); ++c)
+        fields.push_back({std::string(Trim(table.heading(c))), std::string(Trim(table.unit(c))),
+                          std::string(Trim(table.cell(c, 2)))});
+    return fields;
+}
+
+std::string CommonColumnsLeftOutText(const std::vector<std::string>& headings)
+{
+    std::string text = "COMMON holds at most " + std::to_string(kMaxDataColumns) + " fields; columns left out:";
+    for (size_t k = 0; k < headings.size(); ++k)
+        text += (k == 0 ? " " : ", ") + (headings[k].empty() ? std::string("(untitled)") : headings[k]);
+    return text;
+}
+
 std::vector<std::string> CommonSectionLines(const std::vector<CommonField>& fields)
 {
     std::vector<std::string> out;
@@ -234,9 +252,13 @@ bool WriteCommonSection(TextDocument& doc, const DataTable& table, CommonWriteMo
         fields = ReadCommonFields(doc, *s);
     if (fields.size() > static_cast<size_t>(kMaxDataColumns))
         fields.resize(kMaxDataColumns);
-    for (int c = 1; c <= table.columnCount() && fields.size() < static_cast<size_t>(kMaxDataColumns); ++c)
-        fields.push_back({std::string(Trim(table.heading(c))), std::string(Trim(table.unit(c))),
-                          std::string(Trim(table.cell(c, 2)))});
+    std::vector<std::string> leftOut;
+    for (CommonField& f : TableCommonFields(table)) {
+        if (fields.size() < static_cast<size_t>(kMaxDataColumns))
+            fields.push_back(std::move(f));
+        else
+            leftOut.push_back(f.heading);
+    }
     const std::vector<std::string> lines = CommonSectionLines(fields);
 
     int first = 0, count = 0;
@@ -252,6 +274,8 @@ bool WriteCommonSection(TextDocument& doc, const DataTable& table, CommonWriteMo
         first = endOfFileLine(doc);
     }
     replace(doc, first, count, lines);
+    if (!leftOut.empty())
+        prompter.information(CommonColumnsLeftOutText(leftOut));
     return true;
 }
 

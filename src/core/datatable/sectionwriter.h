@@ -44,6 +44,12 @@ void AppendDataHead(std::vector<std::string>& out, const DataTable& table, int c
 // ENDDATA; without, only the non-empty rows. `rowsWritten` gets their number.
 [[nodiscard]] std::vector<std::string> DataSectionLines(const DataTable& table, bool withTitles,
                                                         int* rowsWritten = nullptr);
+// The fields of a COMMON table: heading, unit and the value of grid row 2 of
+// every column, trimmed.
+[[nodiscard]] std::vector<CommonField> TableCommonFields(const DataTable& table);
+// The information given when COMMON columns do not fit its 18 fields.
+[[nodiscard]] std::string CommonColumnsLeftOutText(const std::vector<std::string>& headings);
+
 // The COMMON section text of the given fields.
 [[nodiscard]] std::vector<std::string> CommonSectionLines(const std::vector<CommonField>& fields);
 
@@ -54,6 +60,8 @@ void AppendDataHead(std::vector<std::string>& out, const DataTable& table, int c
 bool WriteDataSection(TextDocument& doc, const DataTable& table, DataWriteMode mode, const SectionTarget& target,
                       Prompter& prompter);
 // Writes the table's row 2 as the COMMON section of the target, the same way.
+// Table columns that no longer fit 18 fields (when adding columns) are left
+// out and named in an information box.
 bool WriteCommonSection(TextDocument& doc, const DataTable& table, CommonWriteMode mode,
                         const SectionTarget& target, Prompter& prompter);
 

@@ -242,6 +242,19 @@ bool SetValue(DataTable& table, int col, std::string_view constant, int startRow
     return true;
 }
 
+bool InsertBlankColumn(DataTable& table, int col, Prompter& prompter)
+{
+    if (table.isEmpty() || !CanAddColumn(table, prompter))
+        return false;
+    if (col < 1 || col > table.columnCount() + 1)
+        return false;
+    table.takeUndoCopy();
+    table.insertColumns(col, 1);
+    table.validation().rulesSetByUser = false;
+    changed(table);
+    return true;
+}
+
 bool CanAddColumn(const DataTable& table, Prompter& prompter)
 {
     if (!table.isEmpty() && table.columnCount() >= kMaxDataColumns) {

@@ -61,6 +61,10 @@ bool ClearWholeTable(DataTable& table, Prompter& prompter);
 // min(start, end)..max(start, end) of the column.
 bool SetValue(DataTable& table, int col, std::string_view constant, int startRow, int endRow, Prompter& prompter);
 
+// The grid's own commands (Ctrl+Shift+Insert): one untitled column inserted at
+// `col`, refused with the column limit message at 18 columns.
+bool InsertBlankColumn(DataTable& table, int col, Prompter& prompter);
+
 enum class TitleMode { Rename, Add, Insert };
 // Can a column be added or inserted? Refuses with the column limit message.
 [[nodiscard]] bool CanAddColumn(const DataTable& table, Prompter& prompter);

@@ -5,6 +5,7 @@
 #include "datatable/precisionoptions.h"
 #include "datatable/precisionstore.h"
 #include "datatable/reformat.h"
+#include "tablefixture.h"
 #include "scriptedprompter.h"
 
 #include <gtest/gtest.h>
@@ -259,16 +260,49 @@ TEST(Reformat, ExampleCaptionAndColumnAndTableRewrites)
     EXPECT_EQ(t.cell(1, 3), "x");
     EXPECT_EQ(t.cell(1, 5), "3.000");
 
-    // Table precision stops at the first cell that does not convert.
+    // Table precision leaves a column with a cell that does not convert wholly
+    // unchanged, and reports it.
     ASSERT_TRUE(PrepareTablePrecision(t, store));
     store.columnOptions(1) = floating(2, 1, false);
     EXPECT_FALSE(ReformatTable(t, store, p));
     EXPECT_EQ(p.texts(), std::vector<std::string>{"'x' is not a valid floating point value"});
-    EXPECT_EQ(t.cell(1, 2), "1.5E+0");
+    EXPECT_EQ(t.cell(1, 2), "1.500");
     EXPECT_EQ(t.cell(1, 5), "3.000");
 
     DataTable empty;
     EXPECT_FALSE(PrepareColumnPrecision(empty, 1, store, p));
     EXPECT_EQ(p.texts().back(), "Data Table is empty");
     EXPECT_FALSE(PrepareTablePrecision(empty, store));
+}
+
+TEST(TablePrecision, OkWithoutChangeKeepsEveryCellAndNeverWritesANonzeroAsZero)
+{
+    DataTable t = test::makeTable({{"EN", "MEV"}, {"DATA", "B"}},
+                                  {{"1.0E-5", "0.50"}, {"0.5", "1.25"}, {"2.", "3.5E+2"}});
+    const DataTable before = t;
+    PrecisionStore store;
+    test::ScriptedPrompter p;
+    ASSERT_TRUE(PrepareTablePrecision(t, store));
+    EXPECT_TRUE(ReformatTable(t, store, p));
+    for (int c = 1; c <= 2; ++c)
+        for (int r = 2; r < t.gridRowCount(); ++r)
+            EXPECT_EQ(t.cell(c, r), before.cell(c, r)) << c << "," << r;
+    EXPECT_FALSE(t.isModified());
+
+    // One decimal in fixed format: 1.0E-5 beside 0.5 keeps its value in E form.
+    PrecisionOptions one;
+    one.floating = false;
+    one.decimal = 1;
+    one.eraseZero = true;
+    store.columnOptions(1) = one;
+    EXPECT_TRUE(ReformatTable(t, store, p));
+    EXPECT_EQ(t.cell(1, 2), "1.E-05");
+    EXPECT_EQ(t.cell(1, 3), "0.5");
+    EXPECT_EQ(t.cell(1, 4), "2.");
+    EXPECT_EQ(t.cell(2, 2), "0.50"); // column 2 unchanged
+    EXPECT_TRUE(t.isModified());
+
+    ReformatColumn(t, 1, one);
+    EXPECT_EQ(t.cell(1, 2), "1.E-05");
+    EXPECT_EQ(ReformatValue(one, 0.0), "0.");
 }

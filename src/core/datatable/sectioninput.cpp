@@ -1,0 +1,200 @@
+#include "datatable/sectioninput.h"
+
+#include "datatable/datatable.h"
+#include "datatable/sectionreader.h"
+#include "datatable/sectionwriter.h"
+#include "entry/memorydocument.h"
+#include "entry/position.h"
+#include "entry/prompter.h"
+#include "entry/record.h"
+#include "entry/textdocument.h"
+
+#include <algorithm>
+
+namespace caldera {
+
+namespace {
+
+bool isRealSubent(const TSubent& s) { return !s.noSubent && !s.deleted; }
+
+// The subentry that holds the caret, when it is a real SUBENT.
+int currentSubent(const EntryAnalysis& a, int caretLine)
+{
+    const int k = QueryPosition(a.subents, caretLine).subentIndex;
+    if (k < 0 || k >= static_cast<int>(a.subents.size()) || !isRealSubent(a.subents[static_cast<size_t>(k)]))
+        return -1;
+    return k;
+}
+
+bool holdsDataSection(const TSubent& s) { return s.hasData && s.dataLine > 0 && s.enddataLine > s.dataLine; }
+
+bool holdsCommonSection(const TSubent& s)
+{
+    return s.hasCommon && s.commonLine > 0 && s.endcommonLine > s.commonLine;
+}
+
+} // namespace
+
+std::optional<int> ParseCount(std::string_view text)
+{
+    int value = 0;
+    const std::string_view t = Trim(text);
+    if (t.empty() || !ParseInt(t, value))
+        return std::nullopt;
+    return value;
+}
+
+DataSaveChoices DataSaveChoicesFor(const EntryAnalysis& a, int caretLine)
+{
+    DataSaveChoices c;
+    c.current = currentSubent(a, caretLine);
+    if (c.current >= 0) {
+        const TSubent& s = a.subents[static_cast<size_t>(c.current)];
+        c.currentLabel = std::string(Trim(s.subaccession));
+        c.currentEnabled = !s.isFirst();
+    }
+    for (int k = 0; k < static_cast<int>(a.subents.size()); ++k) {
+        const TSubent& s = a.subents[static_cast<size_t>(k)];
+        if (isRealSubent(s) && !s.isFirst())
+            c.selectable.push_back(k);
+    }
+    if (c.currentEnabled)
+        c.preset = DataSaveTo::CurrentSubent;
+    else if (!c.selectable.empty())
+        c.preset = DataSaveTo::SelectedSubent;
+    else
+        c.preset = DataSaveTo::EndOfFile;
+    return c;
+}
+
+bool ConfirmDataSave(const DataTable& table, Prompter& prompter)
+{
+    if (table.isEmpty()) {
+        prompter.error(std::string(kNoDataToInsertText));
+        return false;
+    }
+    if (!table.allColumnsTitled() && !prompter.confirm(std::string(kUntitledColumnsText)))
+        return false;
+    return true;
+}
+
+bool ConfirmCloseTable(const DataTable& table, Prompter& prompter)
+{
+    return !table.isModified() || prompter.confirm(std::string(kCloseWithoutSavingText));
+}
+
+bool SaveDataTable(TextDocument& doc, const EntryAnalysis& a, const DataTable& table, const DataSaveChoices& choices,
+                   DataSaveTo to, int selected, Prompter& prompter)
+{
+    if (to == DataSaveTo::EndOfFile)
+        return WriteDataSection(doc, table, DataWriteMode::New, SectionTarget{nullptr, true}, prompter);
+    int k = -1;
+    if (to == DataSaveTo::CurrentSubent && choices.currentEnabled)
+        k = choices.current;
+    else if (to == DataSaveTo::SelectedSubent
+             && std::find(choices.selectable.begin(), choices.selectable.end(), selected) != choices.selectable.end())
+        k = selected;
+    // A choice the dialog could not offer writes nothing rather than guessing.
+    if (k < 0 || k >= static_cast<int>(a.subents.size()))
+        return false;
+    const TSubent& s = a.subents[static_cast<size_t>(k)];
+    DataWriteMode mode = DataWriteMode::New;
+    if (holdsDataSection(s)) {
+        const int answer = prompter.choose(ChoiceRequest{std::string(kDataInputModeCaption), std::string(kDataExistsText),
+                                                         {},
+                                                         {"Replace DATA Section", "Add Data Table with Column Titles",
+                                                          "Add Data Table without Column Titles"},
+                                                         0});
+        if (answer < 0)
+            return false;
+        mode = answer == 0 ? DataWriteMode::Replace
+            : answer == 1  ? DataWriteMode::AddWithTitles
+                           : DataWriteMode::AddWithoutTitles;
+    }
+    return WriteDataSection(doc, table, mode, SectionTarget{&s, false}, prompter);
+}
+
+PlacementChoices CommonPlacementChoices(const EntryAnalysis& a, int caretLine)
+{
+    PlacementChoices c;
+    const bool current = currentSubent(a, caretLine) >= 0;
+    c.enabled = {false, true, current, true};
+    c.preset = current ? Placement::CurrentSubent : Placement::Subent001;
+    return c;
+}
+
+bool SaveCommonTable(TextDocument& doc, const EntryAnalysis& a, const DataTable& table, Placement placement,
+                     int caretLine, Prompter& prompter)
+{
+    if (placement == Placement::EndOfFile)
+        return WriteCommonSection(doc, table, CommonWriteMode::New, SectionTarget{nullptr, true}, prompter);
+    const TSubent* s = nullptr;
+    if (placement == Placement::CurrentSubent) {
+        const int k = currentSubent(a, caretLine);
+        if (k >= 0)
+            s = &a.subents[static_cast<size_t>(k)];
+    } else if (placement == Placement::Subent001) {
+        for (const TSubent& candidate : a.subents) {
+            if (candidate.isFirst() && isRealSubent(candidate)) {
+                s = &candidate;
+                break;
+            }
+        }
+    }
+    if (!s)
+        return false;
+    CommonWriteMode mode = CommonWriteMode::New;
+    if (holdsCommonSection(*s)) {
+        const int answer = prompter.choose(ChoiceRequest{std::string(kCommonInputModeCaption),
+                                                         std::string(kCommonExistsText),
+                                                         {},
+                                                         {"Replace COMMON Section", "Add columns to COMMON Section"},
+                                                         0});
+        if (answer < 0)
+            return false;
+        mode = answer == 0 ? CommonWriteMode::Replace : CommonWriteMode::AddColumns;
+    }
+    return WriteCommonSection(doc, table, mode, SectionTarget{s, false}, prompter);
+}
+
+bool TableFromSectionLines(DataTable& table, std::string_view keyword, const std::vector<std::string>& lines,
+                           Prompter& prompter)
+{
+    if (lines.empty()) {
+        table.clearTable();
+        return true;
+    }
+    // The section alone in a subentry of its own, read by the same analysis
+    // and section reader as a whole entry.
+    std::vector<std::string> text{"SUBENT        00000001", "BIB", "ENDBIB"};
+    text.insert(text.end(), lines.begin(), lines.end());
+    text.emplace_back("ENDSUBENT");
+    MemoryDocument doc(joinLines(text, LineEnding::Lf));
+    const EntryAnalysis a = AnalyseEntry(doc, BibKeywordLookup());
+    if (a.subents.empty()) {
+        table.clearTable();
+        return true;
+    }
+    const TSubent& s = a.subents.front();
+    const bool ok = keyword == "COMMON" ? LoadCommonSection(table, doc, s, prompter)
+                                        : LoadDataSection(table, doc, s, prompter);
+    table.setModified(false);
+    return ok;
+}
+
+std::vector<std::string> EditedDataRecords(const DataTable& table) { return DataSectionLines(table, true); }
+
+std::vector<std::string> EditedCommonRecords(const DataTable& table, Prompter& prompter)
+{
+    std::vector<CommonField> fields = TableCommonFields(table);
+    std::vector<std::string> leftOut;
+    while (fields.size() > static_cast<size_t>(kMaxDataColumns)) {
+        leftOut.insert(leftOut.begin(), fields.back().heading);
+        fields.pop_back();
+    }
+    if (!leftOut.empty())
+        prompter.information(CommonColumnsLeftOutText(leftOut));
+    return CommonSectionLines(fields);
+}
+
+} // namespace caldera
