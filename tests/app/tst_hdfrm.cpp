@@ -7,6 +7,7 @@
 #include "dict/tdtmd.h"
 #include "main/mainfrm.h"
 #include "scriptedprompter.h"
+#include "whenmodal.h"
 #include "tablefixture.h"
 
 #include <QApplication>
@@ -21,23 +22,9 @@
 #include <functional>
 
 using namespace caldera;
+using test::WhenModal;
 
 namespace {
-
-template <typename D>
-void WhenModal(std::function<void(D*)> act)
-{
-    QTimer::singleShot(0, [act] {
-        for (int i = 0; i < 500; ++i) {
-            if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
-                act(d);
-                return;
-            }
-            QTest::qWait(10);
-        }
-        QFAIL("no modal dialog appeared");
-    });
-}
 
 QStringList items(QComboBox* box)
 {

@@ -13,6 +13,7 @@
 #include "main/mainfrm.h"
 #include "main/structtreeview.h"
 #include "scriptedprompter.h"
+#include "whenmodal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,23 +28,9 @@
 #include <functional>
 
 using namespace caldera;
+using test::WhenModal;
 
 namespace {
-
-template <typename D>
-void WhenModal(std::function<void(D*)> act)
-{
-    QTimer::singleShot(0, [act] {
-        for (int i = 0; i < 500; ++i) {
-            if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
-                act(d);
-                return;
-            }
-            QTest::qWait(10);
-        }
-        QFAIL("no modal dialog appeared");
-    });
-}
 
 int NodeLine(const StructureTree& tree, const std::string& text)
 {
