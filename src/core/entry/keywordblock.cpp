@@ -21,14 +21,16 @@ bool endsWithIdentification(std::string_view s)
     return isDigit(id[1]) && isDigit(id[2]) && isDigit(id[3]) && isDigit(id[4]) && isDigit(id[7]) && isDigit(id[12]);
 }
 
-std::string textOfRecord(std::string_view record, bool first)
+std::string textOfRecord(std::string_view record)
 {
     // A flag in column 80 hides the identification in columns 67-79.
     if (record.size() >= static_cast<size_t>(kAlterationColumn)
         && endsWithIdentification(TrimRight(record.substr(0, kIdLast))))
         record = record.substr(0, kIdLast);
     std::string text(TrimRight(ColumnsFrom(record, kTextFirst)));
-    if (first && record.size() >= static_cast<size_t>(kFlagColumn) && !IsBlank(record.substr(kFlagColumn - 1, 1)))
+    // Column 11 (a pointer, or a "(" written one column early) stays with the
+    // text on every record, so pointers of later records survive an edit.
+    if (record.size() >= static_cast<size_t>(kFlagColumn) && !IsBlank(record.substr(kFlagColumn - 1, 1)))
         text.insert(text.begin(), record[kFlagColumn - 1]);
     if (endsWithIdentification(text))
         text = std::string(TrimRight(std::string_view(text).substr(0, text.size() - 13)));
@@ -79,7 +81,7 @@ std::vector<std::string> BlockText(const TextDocument& doc, const LineRange& blo
 {
     std::vector<std::string> out;
     for (int L = block.first; block.valid() && L <= block.last; ++L)
-        out.push_back(textOfRecord(doc.line(L), L == block.first));
+        out.push_back(textOfRecord(doc.line(L)));
     return out;
 }
 

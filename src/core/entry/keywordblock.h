@@ -32,7 +32,8 @@ struct LineRange {
 [[nodiscard]] LineRange KeywordBlock(const TextDocument& doc, const TSubent& s, int k);
 
 // The block's lines as a composer gets them: columns 12 onward without
-// trailing blanks; column 11 of the first line in front when it is not blank;
+// trailing blanks; column 11 in front when it is not blank (on every line, so
+// the pointers of later records stay);
 // a record identification at the end cut off.
 [[nodiscard]] std::vector<std::string> BlockText(const TextDocument& doc, const LineRange& block);
 

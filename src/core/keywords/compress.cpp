@@ -116,12 +116,36 @@ std::string fixNtof(std::string s)
     return s;
 }
 
-// Step 5: a blank after the last ")" when something other than a blank follows.
-std::string blankAfterLastParen(std::string s)
+// What may directly follow a closed code without being text: a blank, the
+// closing ")" of an enclosing combination, a combination operator.
+bool continuesCode(char c)
 {
-    const size_t p = s.rfind(')');
-    if (p != std::string::npos && p + 1 < s.size() && s[p + 1] != ' ')
-        s.insert(p + 1, 1, ' ');
+    switch (c) {
+    case ' ': case ')': case '/': case '+': case '-': case '*': case '=': case ',':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Step 5: a blank after the ")" that closes the parenthesis opened by the
+// first character, when text follows it directly. Parentheses further on
+// (a reference "53(1974)370") and combination lines ("(A,,SIG))", "(A)/")
+// are left alone.
+std::string blankAfterLeadingParen(std::string s)
+{
+    if (s.empty() || s.front() != '(')
+        return s;
+    int depth = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '(') {
+            ++depth;
+        } else if (s[i] == ')' && --depth == 0) {
+            if (i + 1 < s.size() && !continuesCode(s[i + 1]))
+                s.insert(i + 1, 1, ' ');
+            break;
+        }
+    }
     return s;
 }
 
@@ -173,7 +197,7 @@ std::string CompressText(std::string_view text, const CompressOptions& options)
         s = closeList(openList(std::move(s)));
         s = fixNtof(std::move(s));
     }
-    return blankAfterLastParen(std::move(s));
+    return blankAfterLeadingParen(std::move(s));
 }
 
 std::string NormaliseLine(std::string_view line, bool firstLine, bool lastLine, const CompressOptions& options)
@@ -192,7 +216,7 @@ std::string NormaliseLine(std::string_view line, bool firstLine, bool lastLine, 
             s = closeList(std::move(s));
         s = fixNtof(std::move(s));
     }
-    return blankAfterLastParen(std::move(s));
+    return blankAfterLeadingParen(std::move(s));
 }
 
 } // namespace caldera

@@ -16,7 +16,7 @@ struct CompressOptions {
 
 // The whole text (lines joined by line breaks) compressed to one line by the
 // EXFOR rules: apostrophes held as backquotes, blank runs collapsed, the AUTHOR
-// rules when asked, and a blank after the last ")".
+// rules when asked, and a blank after the ")" closing a leading "(".
 [[nodiscard]] std::string CompressText(std::string_view text, const CompressOptions& options);
 
 // One line of a keyword text as the record writer normalises it. The opening

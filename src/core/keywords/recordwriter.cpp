@@ -159,6 +159,12 @@ std::vector<std::string> writeUserFormat(std::string_view keyword, const std::ve
     return w.take();
 }
 
+// A one-character pointer before the code: "1(...".
+bool startsWithPointer(std::string_view line)
+{
+    return line.size() >= 2 && line[0] != '(' && line[0] != ' ' && line[1] == '(';
+}
+
 bool startsWithDoi(std::string_view line)
 {
     return line.size() >= 4 && UpperText(line.substr(0, 4)) == "#DOI";
@@ -183,18 +189,20 @@ std::vector<std::string> WriteKeywordRecords(std::string_view keyword, const std
         norm.push_back(NormaliseLine(lines[i], i == 0, i + 1 == lines.size(), compress));
 
     const std::string& first = norm.front();
-    const bool pointer = options.pointerRequest
-        || (first.size() >= 2 && first[0] != '(' && first[0] != ' ' && first[1] == '(');
+    const bool pointer = options.pointerRequest || startsWithPointer(first);
     const bool pointerInColumn11 = pointer && (first.empty() || first[0] != '(');
     std::string head = LeftJustify(keyword, pointerInColumn11 ? kKeywordLast : kHeadLast) + first;
 
     Writer w(options.authorRules);
     if (pointer) {
         // One record per line; a line too long for one record continues on
-        // records of its own.
+        // records of its own. Only a pointer line ("x(") starts in column 11:
+        // free text and unpointed codes keep column 11 blank.
         w.writeTrimmed(w.wrap(std::move(head)));
-        for (size_t i = 1; i < norm.size(); ++i)
-            w.writeTrimmed(w.wrap(std::string(kKeywordLast, ' ') + norm[i]));
+        for (size_t i = 1; i < norm.size(); ++i) {
+            const size_t lead = startsWithPointer(norm[i]) ? kKeywordLast : kHeadLast;
+            w.writeTrimmed(w.wrap(std::string(lead, ' ') + norm[i]));
+        }
         return w.take();
     }
 

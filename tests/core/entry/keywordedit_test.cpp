@@ -2,6 +2,7 @@
 #include "entry/memorydocument.h"
 #include "entry/record.h"
 #include "keywordfixture.h"
+#include "samplefile.h"
 #include "scriptedprompter.h"
 
 #include <gtest/gtest.h>
@@ -132,11 +133,53 @@ TEST(KeywordEdit, PointerAndIdentificationColumns)
     ASSERT_TRUE(f.editAt(4, "REACTION"));
     const ComposerRequest& q = f.composer.requests[0];
     EXPECT_TRUE(q.pointerMode);
-    // Column 11 of the first record stays with the text; columns 67-79 go.
-    EXPECT_EQ(q.text, (Strings{"1(26-FE-56(N,G)26-FE-57,,SIG)", "(26-FE-54(N,G)26-FE-55,,SIG)"}));
+    // Column 11 of every record stays with the text; columns 67-79 go.
+    EXPECT_EQ(q.text, (Strings{"1(26-FE-56(N,G)26-FE-57,,SIG)", "2(26-FE-54(N,G)26-FE-55,,SIG)"}));
     EXPECT_TRUE(f.session.pointerMode);
     EXPECT_EQ(f.line(3), "REACTION  1(A)");
     EXPECT_EQ(f.line(4), "          2(B)");
+}
+
+// EDIT then OK with the text unchanged leaves real blocks as they were:
+// pointers of later records, free text after a pointer line, combination
+// rows and references with parentheses in the text.
+TEST(KeywordEdit, UnchangedEditKeepsRealBlocks)
+{
+    struct Case {
+        const char* file;
+        const char* subent;
+        const char* keyword;
+    };
+    const Case cases[] = {
+        {"21798.x4", "21798002", "REACTION"},  {"40604.x4", "40604004", "REACTION"},
+        {"M0815.x4", "M0815002", "REACTION"},  {"10333.x4", "10333015", "REACTION"},
+        {"10333.x4", "10333003", "STATUS"},    {"B0050.x4", "B0050005", "MONITOR"},
+        {"B0050.x4", "B0050005", "MONIT-REF"}, {"C0676.x4", "C0676007", "REACTION"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.subent + " " + c.keyword);
+        const std::string original = test::SampleEntry(c.file);
+        Fixture f(original.c_str());
+        int line = 0;
+        bool inside = false;
+        for (int L = 1; L <= f.doc.lineCount() && line == 0; ++L) {
+            const std::string_view r = f.doc.line(L);
+            if (RecordHead(r) == "SUBENT")
+                inside = r.find(c.subent) != std::string_view::npos;
+            else if (inside && RecordKey(r) == c.keyword)
+                line = L;
+        }
+        ASSERT_GT(line, 0);
+        f.composers.add(c.keyword, [](const ComposerRequest& r) {
+            ComposerResult echo;
+            echo.lines = r.text;
+            echo.pointerMode = r.pointerMode;
+            return std::optional<ComposerResult>(echo);
+        });
+        f.doc.setCaret(line, 5);
+        EditAtCaret(f.ctx, f.session, f.composers);
+        EXPECT_EQ(f.doc.text(), original);
+    }
 }
 
 TEST(KeywordEdit, AuthorListLosesItsParenthesesAndIsRewritten)

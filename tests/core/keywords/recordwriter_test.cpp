@@ -81,8 +81,17 @@ std::vector<WriterCase> writerCases()
          {"REACTION  1(26-FE-56(N,G)26-FE-57,,SIG)", "          2(26-FE-54(N,G),,SIG)"}},
         {"pointer request keeps a code in column 12", "MONITOR", {"(MON1) text", "1(MON2)"}, pointer(),
          {"MONITOR    (MON1) text", "          1(MON2)"}},
-        {"pointer lines are never joined", "RAD-DET", {"1(CODE) a", "more"}, {},
-         {"RAD-DET   1(CODE) a", "          more"}},
+        {"pointer lines are never joined; only x( lines use column 11", "RAD-DET", {"1(CODE) a", "more", "(C2)"},
+         {}, {"RAD-DET   1(CODE) a", "           more", "           (C2)"}},
+        {"blank only after the code opened by the first character", "STATUS",
+         {"(TABLE) Text (p.385) of Nucl.Sci.Eng.53(1974)370"}, {},
+         {"STATUS     (TABLE) Text (p.385) of Nucl.Sci.Eng.53(1974)370"}},
+        {"combination rows keep their operators and closing parentheses", "REACTION",
+         {"((92-U-238(N,G)92-U-239,,SIG)/", "(79-AU-197(N,G)79-AU-198,,SIG))", "(A)+", "(B)text"}, {},
+         {"REACTION   ((92-U-238(N,G)92-U-239,,SIG)/", "           (79-AU-197(N,G)79-AU-198,,SIG))",
+          "           (A)+", "           (B) text"}},
+        {"one-line ratio untouched", "REACTION", {"((92-U-235(N,F),,SIG)/(3-LI-6(N,T)2-HE-4,,SIG))"}, {},
+         {"REACTION   ((92-U-235(N,F),,SIG)/(3-LI-6(N,T)2-HE-4,,SIG))"}},
         {"author rules", "AUTHOR", {"j. smith 1, a. b. jones2 and c. brown"}, author(),
          {"AUTHOR     (J.Smith,A.B.Jones,C.Brown)"}},
         {"author rules with blanks", "AUTHOR", {"j. smith 1, a. b. jones2 and c. brown"}, author(true),
@@ -147,6 +156,8 @@ TEST(Compress, WholeTextBecomesOneLine)
     EXPECT_EQ(CompressText("(A) x\n(B) y\r\nz", {}), "(A) x (B) y z");
     EXPECT_EQ(CompressText("it's", {}), "it`s");
     EXPECT_EQ(CompressText("(CODE)text", {}), "(CODE) text");
+    EXPECT_EQ(CompressText("x(CODE)text Nucl.Sci.Eng.53(1974)370", {}), "x(CODE)text Nucl.Sci.Eng.53(1974)370");
+    EXPECT_EQ(CompressText("(A(B)c)d(e)f", {}), "(A(B)c) d(e)f");
     EXPECT_EQ(CompressText("", {}), "");
     EXPECT_EQ(CompressText("j. smith 1, a. b. jones2 and c. brown", {true, false}), "(J.Smith,A.B.Jones,C.Brown)");
     EXPECT_EQ(CompressText("j. smith 1, a. b. jones2 and c. brown", {true, true}), "(J.Smith, A.B.Jones, C.Brown)");
