@@ -2,6 +2,7 @@
 #include "main/composerhookup.h"
 #include "main/mainfrm.h"
 #include "tools/toolshookup.h"
+#include "trans/transhookup.h"
 
 #include <QApplication>
 #include <QSplashScreen>
@@ -22,6 +23,9 @@ int main(int argc, char** argv)
     caldera::TComposerHookup composers(window);
     // The outside programs and their result panels (owned by the window).
     new caldera::TToolsHookup(window);
+    // TRANS mode: its documents and commands (after the tools, whose TRANS
+    // twins it attaches).
+    new caldera::TTransHookup(window);
     QThread::msleep(500);
     window.show();
     splash.finish(&window);

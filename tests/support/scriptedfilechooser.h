@@ -12,6 +12,7 @@ class ScriptedFileChooser : public FileChooser {
 public:
     QQueue<QStringList> openAnswers;
     QQueue<QString> saveAnswers;
+    QQueue<QString> folderAnswers;
     QStringList titles;
 
     QStringList openFiles(const QString& title, const QString&, const QString&, bool) override
@@ -23,6 +24,11 @@ public:
     {
         titles << title;
         return saveAnswers.isEmpty() ? QString() : saveAnswers.dequeue();
+    }
+    QString chooseFolder(const QString& title, const QString&) override
+    {
+        titles << title;
+        return folderAnswers.isEmpty() ? QString() : folderAnswers.dequeue();
     }
 };
 

@@ -42,4 +42,9 @@ QString QtFileChooser::saveFile(const QString& title, const QString& filter, con
                                         QFileDialog::DontConfirmOverwrite);
 }
 
+QString QtFileChooser::chooseFolder(const QString& title, const QString& folder)
+{
+    return QFileDialog::getExistingDirectory(m_parent, title, folder);
+}
+
 } // namespace caldera

@@ -17,6 +17,13 @@ public:
                                   bool several) = 0;
     // Chosen name, empty when cancelled.
     virtual QString saveFile(const QString& title, const QString& filter, const QString& proposed) = 0;
+    // Chosen folder, empty when cancelled.
+    virtual QString chooseFolder(const QString& title, const QString& folder)
+    {
+        (void)title;
+        (void)folder;
+        return {};
+    }
 };
 
 class QtFileChooser : public FileChooser {
@@ -24,6 +31,7 @@ public:
     explicit QtFileChooser(QWidget* parent) : m_parent(parent) {}
     QStringList openFiles(const QString& title, const QString& filter, const QString& folder, bool several) override;
     QString saveFile(const QString& title, const QString& filter, const QString& proposed) override;
+    QString chooseFolder(const QString& title, const QString& folder) override;
 
 private:
     QWidget* m_parent;

@@ -38,6 +38,7 @@ class StatusLine;
 class TDtMd;
 class StructTreeView;
 class TextDocument;
+class TransSession;
 
 inline constexpr const char* kMainCaption = "Nuclear Data Compilation into EXFOR Format Version 4.02";
 inline constexpr const char* kApplicationTitle = "Caldera";
@@ -57,6 +58,7 @@ public:
     // Replaces the message boxes and file dialogs (tests script them).
     void setPrompter(Prompter* prompter);
     void setFileChooser(FileChooser* chooser);
+    [[nodiscard]] FileChooser& fileChooser() { return *m_chooser; }
     [[nodiscard]] KeywordLookup keywordLookup() const;
     void setKeywordLookup(KeywordLookup lookup);
     // The dictionary data module of the whole run, created after the window
@@ -83,6 +85,8 @@ public:
     [[nodiscard]] QWidget* dictionaryPanelBody() const { return m_dictPanelBody; }
     [[nodiscard]] QGroupBox* treeBox() const { return m_treeBox; }
     [[nodiscard]] ExfEditor* transEditor() const { return m_transEditor; }
+    // The group around the TRANS editor; its caption is the TRANS path.
+    [[nodiscard]] QGroupBox* transBox() const { return m_transBox; }
     [[nodiscard]] QLineEdit* entryNumberEdit() const { return m_entryNumberEdit; }
     [[nodiscard]] QDateEdit* entryDateEdit() const { return m_entryDateEdit; }
     [[nodiscard]] QCheckBox* useIdColumnsBox() const { return m_useIdColumns; }
@@ -148,6 +152,8 @@ public:
     [[nodiscard]] QString searchText(bool trans) const { return trans ? m_transSearch : m_entrySearch; }
     void setTransOpen(bool open);
     [[nodiscard]] bool transOpen() const { return m_transOpen; }
+    // The TRANS document for start-up, exit and the TRANS edit commands.
+    void setTransSession(TransSession* session) { m_transSession = session; }
 
 signals:
     // A document tab became active (also after open, close and new).
@@ -249,6 +255,7 @@ private:
     QCheckBox* m_useIdColumnsTrans = nullptr;
     QWidget* m_keywordBars = nullptr;
     ExfEditor* m_transEditor = nullptr;
+    TransSession* m_transSession = nullptr;
     std::unique_ptr<QPrinter> m_printer;
 
     QString m_entrySearch, m_transSearch;

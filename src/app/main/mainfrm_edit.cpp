@@ -9,6 +9,7 @@
 #include "main/pathtext.h"
 #include "main/printtext.h"
 #include "main/structtreeview.h"
+#include "main/transsession.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -66,13 +67,20 @@ void TMainFrm::connectEditCommands()
     on("EditPaste", [this] { editPaste(); });
     on("EditDelete", [this] { editDelete(); });
     on("EditSelectAll", [this] { editSelectAll(); });
-    // The TRANS twins act on the TRANS editor.
-    on("EditUndTrns", [this] { m_transEditor->undo(); });
-    on("EdtRedoTrns", [this] { m_transEditor->redo(); });
-    on("EditCutTrns", [this] { m_transEditor->cut(); });
+    // The TRANS twins act on the TRANS editor and refresh the TRANS tree.
+    auto onTrans = [this, &on](const char* name, auto&& f) {
+        on(name, [this, f] {
+            f();
+            if (m_transSession)
+                m_transSession->refresh();
+        });
+    };
+    onTrans("EditUndTrns", [this] { m_transEditor->document().undo(); });
+    onTrans("EdtRedoTrns", [this] { m_transEditor->document().redo(); });
+    onTrans("EditCutTrns", [this] { m_transEditor->cut(); });
     on("EditCopyTrns", [this] { m_transEditor->copy(); });
-    on("EditPasteTrns", [this] { m_transEditor->pasteExpanded(); });
-    on("EditDeleteTrns", [this] { m_transEditor->removeSelectedText(); });
+    onTrans("EditPasteTrns", [this] { m_transEditor->pasteExpanded(); });
+    onTrans("EditDeleteTrns", [this] { m_transEditor->removeSelectedText(); });
     on("EditSelectAllTrns", [this] {
         m_transEditor->selectAll();
         m_transEditor->setFocus();

@@ -11,6 +11,7 @@
 #include "main/pathtext.h"
 #include "main/statusline.h"
 #include "main/structtreeview.h"
+#include "main/transsession.h"
 
 #include <QAction>
 #include <QApplication>
@@ -473,6 +474,8 @@ void TMainFrm::restoreSession()
     if (documentCount() > 0)
         activateDocument(0);
     rebuildReopenMenu();
+    if (m_transSession)
+        m_transSession->restore();
     setTransMode(!m_settings.entryRegim);
     updateActions();
 }
@@ -482,6 +485,7 @@ bool TMainFrm::confirmExit()
     bool anyModified = false;
     for (int k = 0; k < documentCount(); ++k)
         anyModified = anyModified || editor(k)->document().isModified();
+    anyModified = anyModified || (m_transSession && m_transSession->modified());
     if (anyModified && !m_prompter->confirm("Exit the program?"))
         return false;
     for (int k = 0; k < documentCount(); ++k) {
@@ -509,7 +513,7 @@ bool TMainFrm::confirmExit()
         if (PathBytes(path) != slot.fileName && fileExists(slot.fileName))
             std::filesystem::remove(slot.fileName);
     }
-    return true;
+    return !m_transSession || m_transSession->closeForExit();
 }
 
 void TMainFrm::captureSettings()
@@ -523,6 +527,8 @@ void TMainFrm::captureSettings()
     for (const auto& slot : m_workspace.records())
         m_settings.openFiles.push_back(slot.fileName);
     m_settings.entryRegim = !m_transMode;
+    if (m_transSession)
+        m_settings.transName = m_transSession->fileName();
 }
 
 void TMainFrm::closeEvent(QCloseEvent* e)

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QComboBox>
+
+namespace caldera {
+
+// The centre identifier list: the 27 area characters, preset from and stored
+// into the setting "Center Id"; the hint names the selected area's centre.
+class TCenterIdBox : public QComboBox {
+    Q_OBJECT
+public:
+    TCenterIdBox(int& centerId, QWidget* parent = nullptr);
+
+    [[nodiscard]] int areaIndex() const { return currentIndex(); }
+    [[nodiscard]] char area() const;
+
+private:
+    void areaChosen(int index);
+
+    int& m_centerId;
+};
+
+} // namespace caldera
