@@ -12,6 +12,7 @@
 #include "trans/transhookup.h"
 #include "trans/ttrnsinfdlg.h"
 #include "tools/toolshookup.h"
+#include "screenshotdir.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,9 +51,7 @@ private slots:
     {
         QVERIFY(m_config.isValid());
         qputenv("CALDERA_CONFIG_DIR", m_config.path().toLocal8Bit());
-        m_out = qEnvironmentVariable("CALDERA_SCREENSHOT_DIR",
-                                     QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots"));
-        QDir().mkpath(m_out);
+        m_out = test::ScreenshotDir();
     }
 
     void transModeAndDialogs()

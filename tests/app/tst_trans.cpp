@@ -13,6 +13,7 @@
 #include "scriptedfilechooser.h"
 #include "scriptedprompter.h"
 #include "testwindow.h"
+#include "whenmodal.h"
 #include "tools/terrfrm.h"
 #include "tools/toolcommands.h"
 #include "tools/toolshookup.h"
@@ -62,19 +63,6 @@ std::string readFile(const QString& path)
 {
     std::string text, error;
     return ReadTextFile(path.toStdString(), text, error) ? text : std::string();
-}
-
-// Runs `handle` on the modal dialog of type D once it is up; closes it after.
-template <typename D>
-void onDialog(std::function<void(D&)> handle)
-{
-    QTimer::singleShot(0, [handle] {
-        auto* dlg = qobject_cast<D*>(QApplication::activeModalWidget());
-        QVERIFY(dlg);
-        handle(*dlg);
-        if (dlg->isVisible())
-            dlg->reject();
-    });
 }
 
 int entryNodes(const StructureTree& tree)
@@ -148,10 +136,7 @@ private:
     }
     void closeQuietly(TMainFrm& w)
     {
-        while (w.documentCount() > 0) {
-            w.activeEditor()->document().setModified(false);
-            w.closeActive();
-        }
+        test::discardDocuments(w);
         if (TextDocument* t = doc(w).document())
             t->setModified(false);
         w.close();
@@ -170,9 +155,7 @@ private slots:
     }
     void init()
     {
-        m_config = std::make_unique<QTemporaryDir>();
-        m_work = std::make_unique<QTemporaryDir>();
-        qputenv("CALDERA_CONFIG_DIR", m_config->path().toLocal8Bit());
+        test::freshFolders(m_config, m_work);
         m_prompter = ScriptedPrompter();
         m_chooser = test::ScriptedFileChooser();
     }
@@ -203,7 +186,8 @@ private slots:
         auto w = makeWindow();
         w->setTransMode(true);
         m_chooser.openAnswers.enqueue(files);
-        onDialog<TNewTrnsDlg>([](TNewTrnsDlg& dlg) {
+        test::WhenModal<TNewTrnsDlg>([](TNewTrnsDlg* d) {
+            TNewTrnsDlg& dlg = *d;
             QCOMPARE(dlg.windowTitle(), QStringLiteral("New Exchange File"));
             QCOMPARE(dlg.prefixList()->currentText(), QStringLiteral("PRELIM"));
             dlg.prefixList()->setCurrentIndex(1);
@@ -261,7 +245,8 @@ private slots:
         w->setTransMode(true);
         m_chooser.openAnswers.enqueue({file});
         m_chooser.folderAnswers.enqueue(folder);
-        onDialog<TNewTrnsDlg>([this, folder](TNewTrnsDlg& dlg) {
+        test::WhenModal<TNewTrnsDlg>([this, folder](TNewTrnsDlg* d) {
+            TNewTrnsDlg& dlg = *d;
             QCOMPARE(dlg.pathButton()->toolTip(), QStringLiteral("Path name search"));
             dlg.pathButton()->click();
             QCOMPARE(dlg.pathLabel()->text(), folder);
@@ -299,7 +284,8 @@ private slots:
         w->activeDocument()->replaceLine(5, "TITLE      Edited before the TRANS was made");
         w->setTransMode(true);
         auto makeTrans = [&] {
-            onDialog<TNewTrnsDlg>([](TNewTrnsDlg& dlg) {
+            test::WhenModal<TNewTrnsDlg>([](TNewTrnsDlg* d) {
+            TNewTrnsDlg& dlg = *d;
                 // The open document is listed unchecked.
                 QCOMPARE(dlg.entryList()->topLevelItemCount(), 1);
                 QCOMPARE(dlg.entryList()->topLevelItem(0)->checkState(0), Qt::Unchecked);
@@ -343,7 +329,8 @@ private slots:
 
         const QString txt = m_work->filePath(QStringLiteral("info.txt"));
         m_chooser.saveAnswers.enqueue(txt);
-        onDialog<TTrnsInfDlg>([](TTrnsInfDlg& dlg) {
+        test::WhenModal<TTrnsInfDlg>([](TTrnsInfDlg* d) {
+            TTrnsInfDlg& dlg = *d;
             QCOMPARE(dlg.group()->title(), QStringLiteral("Information from: prelim.1470"));
             QCOMPARE(dlg.identifierLabel()->text(), QStringLiteral("1470"));
             QCOMPARE(dlg.dateEdit()->date(), QDate::currentDate());
@@ -356,6 +343,7 @@ private slots:
             QVERIFY(!dlg.databaseButton()->isVisible());
             g->item(0, 4)->setText(QStringLiteral("first"));
             dlg.textFileButton()->click();
+            dlg.accept();
         });
         run(*w, "srvDtBsTrns");
         QCOMPARE(m_chooser.titles.last(), QStringLiteral("Export TRANS Information to Text File"));
@@ -457,7 +445,8 @@ private slots:
         auto w = makeWindow();
         w->setTransMode(true);
         m_chooser.openAnswers.enqueue({a, gone});
-        onDialog<TNewTrnsDlg>([](TNewTrnsDlg& dlg) {
+        test::WhenModal<TNewTrnsDlg>([](TNewTrnsDlg* d) {
+            TNewTrnsDlg& dlg = *d;
             dlg.identifierFrame()->centerList()->setCurrentIndex(AreaIndex('3'));
             dlg.identifierFrame()->numberEdit()->setText(QStringLiteral("001"));
             dlg.button(QStringLiteral("Add Entries"))->click();

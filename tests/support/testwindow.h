@@ -1,6 +1,9 @@
 #pragma once
 
+#include "main/exfeditor.h"
 #include "main/mainfrm.h"
+
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -16,6 +19,25 @@ inline std::unique_ptr<TMainFrm> newTestWindow(Prompter& prompter, FileChooser& 
     w->setFileChooser(&chooser);
     w->settings().mainWindowMaximized = false;
     return w;
+}
+
+// Fresh settings and work folders for one test function; the window reads its
+// settings from the first.
+inline void freshFolders(std::unique_ptr<QTemporaryDir>& config, std::unique_ptr<QTemporaryDir>& work)
+{
+    config = std::make_unique<QTemporaryDir>();
+    work = std::make_unique<QTemporaryDir>();
+    qputenv("CALDERA_CONFIG_DIR", config->path().toLocal8Bit());
+}
+
+// Closes the ENTRY documents without saving them, so the next window of the
+// test starts without them.
+inline void discardDocuments(TMainFrm& w)
+{
+    while (w.documentCount() > 0) {
+        w.activeEditor()->document().setModified(false);
+        w.closeActive();
+    }
 }
 
 } // namespace caldera::test

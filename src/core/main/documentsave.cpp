@@ -32,6 +32,9 @@ bool SaveDocument(TextDocument& doc, const SaveRequest& request, const KeywordLo
         const EntryAnalysis analysis = AnalyseEntry(doc, isKeyword);
         changed = CompleteEndRecords(doc, analysis);
         changed = ExpandTabsForSave(doc) || changed;
+    } else if (request.expandTabsTo > 0) {
+        UndoStep step(doc);
+        changed = ExpandTabsForSave(doc, request.expandTabsTo);
     }
     if (!WriteFileAtomic(request.path, doc.text(), error, request.keepBackup ? BackupPathOf(request.path) : "")) {
         // The completion was one undo step; take it back so a failed save

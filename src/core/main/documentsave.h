@@ -2,6 +2,7 @@
 
 #include "entry/subent.h"
 
+#include <cstddef>
 #include <string>
 
 namespace caldera {
@@ -15,6 +16,9 @@ struct SaveRequest {
     bool fullProcedure = true;
     // Keep the old file as a backup copy (not for a new empty document).
     bool keepBackup = true;
+    // Without the full procedure: expand tabs in every line but the last,
+    // cutting lines to this length (0: write the text as it is).
+    std::size_t expandTabsTo = 0;
 };
 
 // Where the backup copy of a saved file goes.

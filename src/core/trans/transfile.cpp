@@ -1,8 +1,5 @@
 #include "trans/transfile.h"
 
-#include "entry/record.h"
-#include "entry/textdocument.h"
-#include "entry/textfile.h"
 #include "main/documentsave.h"
 
 #include <filesystem>
@@ -20,22 +17,8 @@ std::string EmptyTransPath(const std::string& folder)
 
 bool SaveTransDocument(TextDocument& doc, const std::string& path, bool keepBackup, std::string& error)
 {
-    const int line = doc.caretLine();
-    const int column = doc.caretColumn();
-    bool changed;
-    {
-        UndoStep step(doc);
-        changed = ExpandTabsForSave(doc, kMaxTransLine);
-    }
-    if (!WriteFileAtomic(path, doc.text(), error, keepBackup ? BackupPathOf(path) : std::string())) {
-        if (changed)
-            doc.undo();
-        RestoreCaret(doc, line, column);
-        return false;
-    }
-    doc.setModified(false);
-    RestoreCaret(doc, line, column);
-    return true;
+    // No END records are completed, so the keyword lookup is not asked.
+    return SaveDocument(doc, {path, false, keepBackup, kMaxTransLine}, BibKeywordLookup(), error);
 }
 
 } // namespace caldera
