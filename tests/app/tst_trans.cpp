@@ -362,6 +362,31 @@ private slots:
         closeQuietly(*w);
     }
 
+    // "Data Base" shows once the office feature gives an exporter, which gets
+    // the rows with the user's comments.
+    void databaseExportSeam()
+    {
+        const QString path = copyPrelim();
+        auto w = makeWindow();
+        w->setTransMode(true);
+        openTrans(*w, path);
+        std::vector<std::vector<std::string>> table;
+        trans(*w).setDatabaseExport(
+            [&table](const TransInformation& info, QWidget*) { table = TransInfoTable(info); });
+        test::WhenModal<TTrnsInfDlg>([](TTrnsInfDlg* dlg) {
+            QVERIFY(dlg->databaseButton()->isVisible());
+            dlg->grid()->item(1, 4)->setText(QStringLiteral("note"));
+            dlg->databaseButton()->click();
+            dlg->accept();
+        });
+        run(*w, "srvDtBsTrns");
+        QCOMPARE(table.size(), size_t(14));
+        QCOMPARE(table[2][0], std::string("1470"));
+        QCOMPARE(table[2][2], std::string("13053"));
+        QCOMPARE(table[2][6], std::string("note"));
+        closeQuietly(*w);
+    }
+
     // Take out 14627, edit it and add it back: Yes keeps 13 entries with the
     // edit in place, No gives 14 with the new version after the old one.
     void takeOutEditAndAddBack_data()
@@ -625,6 +650,10 @@ private slots:
         QCOMPARE(tools->transResults()->caption(), QStringLiteral("Errors for ") + path);
         QVERIFY(!w->checkResultFrame()->isVisible());
         QVERIFY(QFile::exists(path + QStringLiteral(".err")));
+        run(*w, "srvCheckerTrns");
+        QCOMPARE(m_prompter.texts(), std::vector<std::string>{});
+        QVERIFY(tools->transResults()->tablePageActive());
+        QVERIFY(w->transCheckResultFrame()->isVisible());
 
         QCheckBox* box = w->findChild<QCheckBox*>(QStringLiteral("ChckUseEndClTrns"));
         QTimer::singleShot(0, [this] {
