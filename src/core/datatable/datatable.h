@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datatable/cellstore.h"
+#include "entry/columns.h"
 #include "datatable/validationrule.h"
 
 #include <optional>
@@ -27,6 +28,9 @@ public:
     void setEmpty(bool empty) { m_content.isEmpty = empty; }
     [[nodiscard]] bool isModified() const { return m_modified; }
     void setModified(bool modified = true) { m_modified = modified; }
+    // The column limit: 18 for DATA and COMMON, 4 for a SUPPL-INF table.
+    [[nodiscard]] int maxColumns() const { return m_maxColumns; }
+    void setMaxColumns(int limit) { m_maxColumns = limit; }
     [[nodiscard]] int pasteRow() const { return m_pasteRow; }
     void setPasteRow(int row) { m_pasteRow = row; }
 
@@ -83,6 +87,7 @@ private:
     TableValidation m_validation;
     bool m_modified = false;
     int m_pasteRow = 1;
+    int m_maxColumns = kMaxDataColumns;
 };
 
 // The three panels of the table's status bar for a selected column and data

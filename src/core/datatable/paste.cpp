@@ -31,6 +31,14 @@ std::string_view separatorText(Separator s, std::string_view other)
 
 } // namespace
 
+std::string FieldsBeyondLimitText(int limit)
+{
+    if (limit == kMaxDataColumns)
+        return std::string(kFieldsBeyondLimitText);
+    const std::string n = std::to_string(limit);
+    return "Fields beyond column " + n + " were left out: the table has at most " + n + " columns";
+}
+
 std::vector<std::string> SplitFields(std::string_view line, Separator separator, std::string_view other)
 {
     while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
@@ -73,7 +81,7 @@ SplitResult SplitLine(DataTable& table, std::string_view line, Separator separat
     const int gridRow = row + 1;
     for (size_t k = 0; k < pieces.size(); ++k) {
         const int col = startColumn + static_cast<int>(k);
-        if (col > kMaxDataColumns) {
+        if (col > table.maxColumns()) {
             result.truncated = true;
             break;
         }
@@ -144,7 +152,7 @@ bool PasteText(DataTable& table, std::string_view text, const PasteOptions& o, c
             break;
     }
     if (truncated)
-        prompter.information(std::string(kFieldsBeyondLimitText));
+        prompter.information(FieldsBeyondLimitText(table.maxColumns()));
     table.setPasteRow(lastWritten);
     table.setEmpty(false);
     table.setModified();

@@ -14,6 +14,8 @@ class Prompter;
 enum class Separator { Space, Tab, Comma, Semicolon, Other };
 inline constexpr std::string_view kFieldsBeyondLimitText =
     "Fields beyond column 18 were left out: a data table has at most 18 columns";
+// The same for a table of another limit (a SUPPL-INF table has 4 columns).
+[[nodiscard]] std::string FieldsBeyondLimitText(int limit);
 
 // The pieces of a line: leading blanks and tabs removed; with the blank
 // separator tabs become blanks and runs of blanks one; then cut at every
@@ -28,7 +30,7 @@ struct SplitResult {
     bool truncated = false;
 };
 // Puts the pieces of `line` into data row `row` from column `startColumn` on,
-// appending untitled columns as needed (never beyond 18); each non-empty piece
+// appending untitled columns as needed (never beyond the table's limit); each non-empty piece
 // passes CheckIncomingValue and every piece is stored normalised.
 SplitResult SplitLine(DataTable& table, std::string_view line, Separator separator, std::string_view other, int row,
                       int startColumn, const CorrectionDialog& dialog, Prompter& prompter);
