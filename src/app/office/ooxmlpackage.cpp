@@ -148,6 +148,16 @@ QString AttributeOf(const QXmlStreamReader& x, const char* local)
     return {};
 }
 
+QString XmlText(const std::string& latin1)
+{
+    QString s = QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size()));
+    for (auto& c : s) {
+        if (c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r')
+            c = u' ';
+    }
+    return s;
+}
+
 std::string Latin1Of(QStringView text)
 {
     std::string out;

@@ -48,6 +48,9 @@ private:
 [[nodiscard]] bool IsElement(const QXmlStreamReader& x, const char* local);
 // The value of the attribute of that local name (any prefix).
 [[nodiscard]] QString AttributeOf(const QXmlStreamReader& x, const char* local);
+// A document's Latin-1 text for an XML file; characters XML cannot carry
+// (controls other than tab and line ends) become blanks.
+[[nodiscard]] QString XmlText(const std::string& latin1);
 // A file's text in the documents' Latin-1.
 [[nodiscard]] std::string Latin1Of(QStringView text);
 

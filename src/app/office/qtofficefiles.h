@@ -6,7 +6,9 @@ namespace caldera {
 
 // The office files on disk: .docx read with QuaZip and the XML stream reader
 // (paragraphs and top-level tables in body order) and written as a minimal
-// package; .xlsx read the same way and written with libxlsxwriter. Legacy
+// package; .xlsx read and written the same way. (libxlsxwriter carries its
+// own copy of the zip functions that QuaZip exports, so the two cannot share
+// a process.) Legacy
 // binary .doc/.xls files are not zip packages and fail to open.
 class QtOfficeFiles : public OfficeFiles {
 public:

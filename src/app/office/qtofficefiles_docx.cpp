@@ -163,17 +163,6 @@ void readBlocks(QXmlStreamReader& x, WordDocument& doc)
     }
 }
 
-// Characters XML 1.0 cannot carry become blanks.
-QString xmlSafe(const std::string& latin1)
-{
-    QString s = QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size()));
-    for (auto& c : s) {
-        if (c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r')
-            c = u' ';
-    }
-    return s;
-}
-
 constexpr auto kW = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
 constexpr int kTextWidth = 9638; // A4 less 2 cm margins, in twentieths of a point
 
@@ -257,7 +246,7 @@ void writeTable(QXmlStreamWriter& w, const TextTable& t)
             w.writeAttribute(kW, "w", QString::number(width));
             w.writeAttribute(kW, "type", QStringLiteral("dxa"));
             w.writeEndElement();
-            writeParagraph(w, xmlSafe(std::string(t.cell(r, c))));
+            writeParagraph(w, XmlText(std::string(t.cell(r, c))));
             w.writeEndElement();
         }
         w.writeEndElement();
@@ -277,7 +266,7 @@ QByteArray documentXml(const WordDocument& doc)
         if (b.isTable)
             writeTable(w, b.table);
         else
-            writeParagraph(w, xmlSafe(b.text));
+            writeParagraph(w, XmlText(b.text));
     }
     // A document ends with a paragraph, also after a table.
     if (doc.blocks.empty() || doc.blocks.back().isTable)

@@ -8,11 +8,10 @@
 #include <QDesktopServices>
 #include <QUrl>
 #include <QXmlStreamReader>
-#include <xlsxwriter.h>
+#include <QXmlStreamWriter>
 
 #include <algorithm>
 #include <charconv>
-#include <clocale>
 #include <climits>
 #include <string>
 
@@ -130,20 +129,103 @@ struct Cell {
     std::string text;
 };
 
-// Restores the numeric locale: the writer prints numbers with printf.
-class CNumericLocale {
-public:
-    CNumericLocale()
-    {
-        if (const char* old = std::setlocale(LC_NUMERIC, nullptr))
-            m_old = old;
-        std::setlocale(LC_NUMERIC, "C");
-    }
-    ~CNumericLocale() { std::setlocale(LC_NUMERIC, m_old.c_str()); }
+constexpr auto kMain = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+constexpr auto kRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 
-private:
-    std::string m_old = "C";
-};
+const char* const kWorkbookContentTypes =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+    "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+    "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+    "<Override PartName=\"/xl/workbook.xml\" "
+    "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
+    "<Override PartName=\"/xl/worksheets/sheet1.xml\" "
+    "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>"
+    "</Types>";
+
+const char* const kWorkbookPackageRels =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+    "<Relationship Id=\"rId1\" "
+    "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+    "Target=\"xl/workbook.xml\"/></Relationships>";
+
+const char* const kWorkbookRels =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+    "<Relationship Id=\"rId1\" "
+    "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+    "Target=\"worksheets/sheet1.xml\"/></Relationships>";
+
+QByteArray workbookXml(const std::string& sheetName)
+{
+    QByteArray data;
+    QXmlStreamWriter w(&data);
+    w.writeStartDocument(QStringLiteral("1.0"), true);
+    w.writeDefaultNamespace(kMain);
+    w.writeNamespace(kRel, QStringLiteral("r"));
+    w.writeStartElement(kMain, "workbook");
+    w.writeStartElement(kMain, "sheets");
+    w.writeEmptyElement(kMain, "sheet");
+    w.writeAttribute(QStringLiteral("name"), QString::fromLatin1(sheetName.data(), static_cast<qsizetype>(sheetName.size())));
+    w.writeAttribute(QStringLiteral("sheetId"), QStringLiteral("1"));
+    w.writeAttribute(kRel, "id", QStringLiteral("rId1"));
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndDocument();
+    return data;
+}
+
+QString columnName(int col)
+{
+    QString name;
+    for (int c = col; c > 0; c = (c - 1) / 26)
+        name.prepend(QChar(u'A' + (c - 1) % 26));
+    return name;
+}
+
+// Numbers as numeric cells (shortest text that reads back the same value, "."
+// as the point whatever the locale), everything else as inline strings.
+QByteArray sheetXml(const TextTable& cells)
+{
+    QByteArray data;
+    QXmlStreamWriter w(&data);
+    w.writeStartDocument(QStringLiteral("1.0"), true);
+    w.writeDefaultNamespace(kMain);
+    w.writeStartElement(kMain, "worksheet");
+    w.writeStartElement(kMain, "sheetData");
+    for (int r = 1; r <= cells.rowCount(); ++r) {
+        const auto& row = cells.rows[static_cast<size_t>(r - 1)];
+        w.writeStartElement(kMain, "row");
+        w.writeAttribute(QStringLiteral("r"), QString::number(r));
+        for (int c = 1; c <= static_cast<int>(row.size()); ++c) {
+            const std::string& text = row[static_cast<size_t>(c - 1)];
+            if (text.empty())
+                continue;
+            w.writeStartElement(kMain, "c");
+            w.writeAttribute(QStringLiteral("r"), columnName(c) + QString::number(r));
+            if (const std::optional<double> v = ParseNumber(text)) {
+                char buf[32];
+                const auto res = std::to_chars(buf, buf + sizeof buf, *v);
+                w.writeTextElement(kMain, "v", QString::fromLatin1(buf, res.ptr - buf));
+            } else {
+                w.writeAttribute(QStringLiteral("t"), QStringLiteral("inlineStr"));
+                w.writeStartElement(kMain, "is");
+                w.writeStartElement(kMain, "t");
+                w.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+                w.writeCharacters(XmlText(text));
+                w.writeEndElement();
+                w.writeEndElement();
+            }
+            w.writeEndElement();
+        }
+        w.writeEndElement();
+    }
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndDocument();
+    return data;
+}
 
 } // namespace
 
@@ -269,35 +351,13 @@ bool QtOfficeFiles::readSheet(const std::string& path, int index, TextTable& use
 bool QtOfficeFiles::writeWorkbook(const std::string& path, const std::string& sheetName, const TextTable& cells,
                                   std::string& error)
 {
-    CNumericLocale numeric;
-    lxw_workbook* wb = workbook_new(path.c_str());
-    if (!wb) {
-        error = path + ": cannot be written";
-        return false;
-    }
-    const std::string name = Latin1ToUtf8(sheetName);
-    lxw_worksheet* ws = workbook_add_worksheet(wb, name.c_str());
-    bool ok = ws != nullptr;
-    for (int r = 0; ok && r < cells.rowCount(); ++r) {
-        const auto& row = cells.rows[static_cast<size_t>(r)];
-        for (int c = 0; ok && c < static_cast<int>(row.size()); ++c) {
-            const std::string& text = row[static_cast<size_t>(c)];
-            if (text.empty())
-                continue;
-            const auto rr = static_cast<lxw_row_t>(r);
-            const auto cc = static_cast<lxw_col_t>(c);
-            if (const std::optional<double> v = ParseNumber(text))
-                ok = worksheet_write_number(ws, rr, cc, *v, nullptr) == LXW_NO_ERROR;
-            else
-                ok = worksheet_write_string(ws, rr, cc, Latin1ToUtf8(text).c_str(), nullptr) == LXW_NO_ERROR;
-        }
-    }
-    const lxw_error closed = workbook_close(wb);
-    if (!ok || closed != LXW_NO_ERROR) {
-        error = path + ": " + (closed != LXW_NO_ERROR ? lxw_strerror(closed) : "cell not written");
-        return false;
-    }
-    return true;
+    return WritePackage(path,
+                        {{QStringLiteral("[Content_Types].xml"), QByteArray(kWorkbookContentTypes)},
+                         {QStringLiteral("_rels/.rels"), QByteArray(kWorkbookPackageRels)},
+                         {QStringLiteral("xl/workbook.xml"), workbookXml(sheetName)},
+                         {QStringLiteral("xl/_rels/workbook.xml.rels"), QByteArray(kWorkbookRels)},
+                         {QStringLiteral("xl/worksheets/sheet1.xml"), sheetXml(cells)}},
+                        error);
 }
 
 void DesktopOpener::open(const std::string& path)
