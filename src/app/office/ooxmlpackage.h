@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QXmlStreamReader>
 
 #include <memory>
 #include <string>
@@ -10,7 +11,6 @@
 #include <vector>
 
 class QuaZip;
-class QXmlStreamReader;
 
 namespace caldera {
 
@@ -43,6 +43,23 @@ private:
 // Writes a zip package of the given parts (name, content) to path.
 [[nodiscard]] bool WritePackage(const std::string& path, const std::vector<std::pair<QString, QByteArray>>& parts,
                                 std::string& error);
+
+enum class Walk { Done, Descend };
+// Walks the content of the current start element to its end: `visit` runs on
+// every start element inside and either consumes it (reads or skips it) and
+// answers Done, or answers Descend to have its children walked as well.
+template <class Visit>
+void WalkElement(QXmlStreamReader& x, Visit visit)
+{
+    int depth = 1;
+    while (depth > 0 && !x.atEnd()) {
+        const auto token = x.readNext();
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+        else if (token == QXmlStreamReader::StartElement && visit() == Walk::Descend)
+            ++depth;
+    }
+}
 
 // Whether the reader stands on an element of that local name.
 [[nodiscard]] bool IsElement(const QXmlStreamReader& x, const char* local);

@@ -25,130 +25,101 @@ bool is(const QXmlStreamReader& x, const char* local)
 // joined with `paragraphJoin`.
 void collectText(QXmlStreamReader& x, QString& out, QChar paragraphJoin)
 {
-    int depth = 1;
     bool firstParagraph = true;
-    while (depth > 0 && !x.atEnd()) {
-        const auto token = x.readNext();
-        if (token == QXmlStreamReader::EndElement) {
-            --depth;
-            continue;
-        }
-        if (token != QXmlStreamReader::StartElement)
-            continue;
+    WalkElement(x, [&] {
         if (is(x, "t")) {
             out += x.readElementText(QXmlStreamReader::IncludeChildElements);
-        } else if (is(x, "tab") || is(x, "ptab")) {
-            out += u'\t';
-            x.skipCurrentElement();
-        } else if (is(x, "br") || is(x, "cr")) {
-            out += u'\n';
-            x.skipCurrentElement();
-        } else if (is(x, "del") || is(x, "delText") || is(x, "instrText") || is(x, "delInstrText")
-                   || is(x, "Fallback") || is(x, "pPr") || is(x, "rPr") || is(x, "tcPr") || is(x, "trPr")
-                   || is(x, "tblPr") || is(x, "tblGrid") || is(x, "sectPr")) {
-            x.skipCurrentElement();
-        } else {
-            if (is(x, "p")) {
-                if (!firstParagraph)
-                    out += paragraphJoin;
-                firstParagraph = false;
-            }
-            ++depth;
+            return Walk::Done;
         }
-    }
+        if (is(x, "tab") || is(x, "ptab") || is(x, "br") || is(x, "cr")) {
+            out += is(x, "tab") || is(x, "ptab") ? u'\t' : u'\n';
+            x.skipCurrentElement();
+            return Walk::Done;
+        }
+        for (const char* skipped : {"del", "delText", "instrText", "delInstrText", "Fallback", "pPr", "rPr", "tcPr",
+                                    "trPr", "tblPr", "tblGrid", "sectPr"}) {
+            if (is(x, skipped)) {
+                x.skipCurrentElement();
+                return Walk::Done;
+            }
+        }
+        if (is(x, "p")) {
+            if (!firstParagraph)
+                out += paragraphJoin;
+            firstParagraph = false;
+        }
+        return Walk::Descend;
+    });
 }
 
 // gridSpan of a cell from its properties; the reader stands on <w:tcPr>.
 int readCellSpan(QXmlStreamReader& x)
 {
     int span = 1;
-    int depth = 1;
-    while (depth > 0 && !x.atEnd()) {
-        const auto token = x.readNext();
-        if (token == QXmlStreamReader::EndElement) {
-            --depth;
-        } else if (token == QXmlStreamReader::StartElement) {
-            if (is(x, "gridSpan")) {
-                bool ok = false;
-                int v = 0;
-                for (const auto& a : x.attributes()) {
-                    if (a.name() == QLatin1String("val"))
-                        v = a.value().toInt(&ok);
-                }
-                span = ok && v > 1 ? std::min(v, 1000) : 1;
-            }
-            ++depth;
+    WalkElement(x, [&] {
+        if (is(x, "gridSpan")) {
+            bool ok = false;
+            const int v = AttributeOf(x, "val").toInt(&ok);
+            span = ok && v > 1 ? std::min(v, 1000) : 1;
         }
-    }
+        return Walk::Descend;
+    });
     return span;
+}
+
+// A merged cell's text goes to its first column; the columns it spans follow
+// as empty fillers. A nested table's text joins the cell's.
+void readCell(QXmlStreamReader& x, std::vector<std::string>& row)
+{
+    int span = 1;
+    QString text;
+    bool firstParagraph = true;
+    WalkElement(x, [&] {
+        if (is(x, "tcPr")) {
+            span = readCellSpan(x);
+            return Walk::Done;
+        }
+        if (is(x, "p") || is(x, "tbl")) {
+            if (!firstParagraph)
+                text += u' ';
+            firstParagraph = false;
+            collectText(x, text, u' ');
+            return Walk::Done;
+        }
+        return Walk::Descend;
+    });
+    row.push_back(Latin1Of(text));
+    for (int k = 1; k < span; ++k)
+        row.emplace_back();
 }
 
 TextTable readTable(QXmlStreamReader& x)
 {
     TextTable t;
-    int depth = 1;
-    while (depth > 0 && !x.atEnd()) {
-        const auto token = x.readNext();
-        if (token == QXmlStreamReader::EndElement) {
-            --depth;
-            continue;
-        }
-        if (token != QXmlStreamReader::StartElement)
-            continue;
+    WalkElement(x, [&] {
         if (is(x, "tr")) {
             t.rows.emplace_back();
-            ++depth;
-        } else if (is(x, "tc")) {
-            // A merged cell's text goes to its first column; the columns it
-            // spans follow as empty fillers.
-            int span = 1;
-            QString text;
-            int cellDepth = 1;
-            bool firstParagraph = true;
-            while (cellDepth > 0 && !x.atEnd()) {
-                const auto tk = x.readNext();
-                if (tk == QXmlStreamReader::EndElement) {
-                    --cellDepth;
-                } else if (tk == QXmlStreamReader::StartElement) {
-                    if (is(x, "tcPr")) {
-                        span = readCellSpan(x);
-                    } else if (is(x, "p") || is(x, "tbl")) {
-                        if (!firstParagraph)
-                            text += u' ';
-                        firstParagraph = false;
-                        collectText(x, text, u' ');
-                    } else {
-                        ++cellDepth;
-                    }
-                }
-            }
+            return Walk::Descend;
+        }
+        if (is(x, "tc")) {
             if (t.rows.empty())
                 t.rows.emplace_back();
-            auto& row = t.rows.back();
-            row.push_back(Latin1Of(text));
-            for (int k = 1; k < span; ++k)
-                row.emplace_back();
-        } else if (is(x, "tblPr") || is(x, "tblGrid") || is(x, "trPr") || is(x, "tblPrEx")) {
-            x.skipCurrentElement();
-        } else {
-            ++depth;
+            readCell(x, t.rows.back());
+            return Walk::Done;
         }
-    }
+        if (is(x, "tblPr") || is(x, "tblGrid") || is(x, "trPr") || is(x, "tblPrEx")) {
+            x.skipCurrentElement();
+            return Walk::Done;
+        }
+        return Walk::Descend;
+    });
     return t;
 }
 
 // The children of <w:body> (or of a block-level content control).
 void readBlocks(QXmlStreamReader& x, WordDocument& doc)
 {
-    int depth = 1;
-    while (depth > 0 && !x.atEnd()) {
-        const auto token = x.readNext();
-        if (token == QXmlStreamReader::EndElement) {
-            --depth;
-            continue;
-        }
-        if (token != QXmlStreamReader::StartElement)
-            continue;
+    WalkElement(x, [&] {
         if (is(x, "p")) {
             QString text;
             collectText(x, text, u'\n');
@@ -156,11 +127,12 @@ void readBlocks(QXmlStreamReader& x, WordDocument& doc)
         } else if (is(x, "tbl")) {
             doc.addTable(readTable(x));
         } else if (is(x, "sdt") || is(x, "sdtContent") || is(x, "customXml") || is(x, "ins")) {
-            ++depth;
+            return Walk::Descend;
         } else {
             x.skipCurrentElement();
         }
-    }
+        return Walk::Done;
+    });
 }
 
 constexpr auto kW = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";

@@ -56,20 +56,15 @@ bool readWorkbookParts(OoxmlPackage& pkg, QString& workbook, std::vector<SheetRe
 QString stringItem(QXmlStreamReader& x)
 {
     QString text;
-    int depth = 1;
-    while (depth > 0 && !x.atEnd()) {
-        const auto token = x.readNext();
-        if (token == QXmlStreamReader::EndElement) {
-            --depth;
-        } else if (token == QXmlStreamReader::StartElement) {
-            if (is(x, "t"))
-                text += x.readElementText(QXmlStreamReader::IncludeChildElements);
-            else if (is(x, "rPh") || is(x, "rPr"))
-                x.skipCurrentElement();
-            else
-                ++depth;
-        }
-    }
+    WalkElement(x, [&] {
+        if (is(x, "t"))
+            text += x.readElementText(QXmlStreamReader::IncludeChildElements);
+        else if (is(x, "rPh") || is(x, "rPr"))
+            x.skipCurrentElement();
+        else
+            return Walk::Descend;
+        return Walk::Done;
+    });
     return text;
 }
 
@@ -292,23 +287,18 @@ bool QtOfficeFiles::readSheet(const std::string& path, int index, TextTable& use
         QString value;
         QString inlineText;
         bool hasInline = false;
-        int depth = 1;
-        while (depth > 0 && !x.atEnd()) {
-            const auto token = x.readNext();
-            if (token == QXmlStreamReader::EndElement) {
-                --depth;
-            } else if (token == QXmlStreamReader::StartElement) {
-                if (is(x, "v")) {
-                    value = x.readElementText(QXmlStreamReader::IncludeChildElements);
-                } else if (is(x, "is")) {
-                    inlineText = stringItem(x);
-                    hasInline = true;
-                } else {
-                    // A formula's text is not its value: the cached <v> is.
-                    x.skipCurrentElement();
-                }
+        WalkElement(x, [&] {
+            if (is(x, "v")) {
+                value = x.readElementText(QXmlStreamReader::IncludeChildElements);
+            } else if (is(x, "is")) {
+                inlineText = stringItem(x);
+                hasInline = true;
+            } else {
+                // A formula's text is not its value: the cached <v> is.
+                x.skipCurrentElement();
             }
-        }
+            return Walk::Done;
+        });
         std::string text;
         if (type == QLatin1String("s")) {
             bool ok = false;

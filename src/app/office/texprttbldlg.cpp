@@ -2,6 +2,7 @@
 
 #include "entry/prompter.h"
 #include "main/filechooser.h"
+#include "office/formatchoice.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -24,19 +25,7 @@ TExprtTblDlg::TExprtTblDlg(Prompter& prompter, FileChooser& chooser, std::string
     setWindowTitle(QStringLiteral("Table Export"));
     auto* v = new QVBoxLayout(this);
 
-    auto* formatBox = new QGroupBox(QStringLiteral("File Format"), this);
-    auto* fh = new QHBoxLayout(formatBox);
-    m_format = new QButtonGroup(this);
-    const char* names[] = {"FrmtTxtRb", "FrmtWordRb", "FrmtExclRb"};
-    const char* texts[] = {"Text", "WORD", "EXCEL"};
-    for (int k = 0; k < 3; ++k) {
-        auto* r = new QRadioButton(QLatin1String(texts[k]), formatBox);
-        r->setObjectName(QLatin1String(names[k]));
-        m_format->addButton(r, k);
-        fh->addWidget(r);
-    }
-    m_format->button(0)->setChecked(true);
-    v->addWidget(formatBox);
+    v->addWidget(MakeFormatChoice(this, m_format));
 
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(new QLabel(QStringLiteral("File Name"), this));

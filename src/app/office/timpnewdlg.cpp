@@ -2,6 +2,7 @@
 
 #include "entry/prompter.h"
 #include "main/filechooser.h"
+#include "office/formatchoice.h"
 #include "office/officeservice.h"
 #include "office/previewdlg.h"
 
@@ -54,18 +55,7 @@ TImpNewDlg::TImpNewDlg(OfficeService& office, Prompter& prompter, FileChooser& c
     auto* v = new QVBoxLayout(this);
 
     // Format and file.
-    auto* formatBox = new QGroupBox(QStringLiteral("File Format"), this);
-    auto* fh = new QHBoxLayout(formatBox);
-    m_format = new QButtonGroup(this);
-    const char* names[] = {"FrmtTxtRb", "FrmtWordRb", "FrmtExclRb"};
-    const char* texts[] = {"Text", "WORD", "EXCEL"};
-    for (int k = 0; k < 3; ++k) {
-        auto* r = radio(formatBox, QLatin1String(texts[k]), names[k]);
-        m_format->addButton(r, k);
-        fh->addWidget(r);
-    }
-    m_format->button(0)->setChecked(true);
-    v->addWidget(formatBox);
+    v->addWidget(MakeFormatChoice(this, m_format));
 
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(new QLabel(QStringLiteral("File Name"), this));
