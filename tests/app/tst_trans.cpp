@@ -458,6 +458,45 @@ private slots:
         closeQuietly(*w);
     }
 
+    // A taken-out file that exists is not silently emptied: closed, it is
+    // asked about (No keeps it); open in a tab, its text is replaced on Yes.
+    void takeOutAsksAboutAnExistingFile()
+    {
+        const QString path = copyPrelim();
+        const QString out = entriesFolder() + QStringLiteral("/14627_Trns.EXF");
+        auto w = makeWindow();
+        std::string error;
+        QVERIFY(WriteFileAtomic(out.toStdString(), "keep me\n", error));
+        w->setTransMode(true);
+        openTrans(*w, path);
+        caretTo(*w, 790);
+        m_prompter.answer(Answer::No);
+        popupItem(*w, "inpEditTrns")->trigger();
+        QCOMPARE(m_prompter.texts(), std::vector<std::string>{"File " + out.toStdString() + " exists. Replace it?"});
+        QCOMPARE(readFile(out), std::string("keep me\n"));
+        QCOMPARE(w->documentCount(), 0);
+        QVERIFY(w->transMode());
+
+        w->openFiles({out});
+        const std::string before = w->activeDocument()->text();
+        w->setTransMode(true);
+        m_prompter.clear();
+        m_prompter.answer(Answer::Yes);
+        popupItem(*w, "inpEditTrns")->trigger();
+        QCOMPARE(m_prompter.texts(),
+                 std::vector<std::string>{"File " + out.toStdString() + " is already opended. Replace its context?"});
+        QCOMPARE(w->documentCount(), 1);
+        QVERIFY(!w->transMode());
+        const TTransEntry& e = doc(*w).analysis().entries[6];
+        QCOMPARE(w->activeDocument()->text(), TransEntryText(*doc(*w).document(), e));
+        QVERIFY(w->activeDocument()->isModified());
+        QCOMPARE(w->workspace().slot(0).state, DocState::Created);
+        // One undo step gives the old text back.
+        w->activeDocument()->undo();
+        QCOMPARE(w->activeDocument()->text(), before);
+        closeQuietly(*w);
+    }
+
     // An unreadable second file answered No leaves the existing TRANS file as
     // it was, and no TRANS document is opened.
     void unreadableEntryLeavesAnExistingTransUntouched()
