@@ -1,3 +1,4 @@
+#include "datatable/datatablehookup.h"
 #include "main/aboutdialog.h"
 #include "main/composerhookup.h"
 #include "main/mainfrm.h"
@@ -21,6 +22,8 @@ int main(int argc, char** argv)
     caldera::TMainFrm window;
     // The dictionary module, the composers and the editing aids.
     caldera::TComposerHookup composers(window);
+    // The DATA and COMMON tables, the sort and the numeric check.
+    new caldera::TDataTableHookup(window);
     // The outside programs and their result panels (owned by the window).
     new caldera::TToolsHookup(window);
     // TRANS mode: its documents and commands (after the tools, whose TRANS

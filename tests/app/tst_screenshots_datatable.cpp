@@ -1,6 +1,15 @@
 // Renders the data-table dialogs to PNG files in $CALDERA_SCREENSHOT_DIR
 // (default: a "screenshots" folder beside the test program).
 #include "datatable/clmntitldlg.h"
+#include "datatable/cmndlg.h"
+#include "datatable/datatablehookup.h"
+#include "datatable/dttblfrm.h"
+#include "datatable/newdtdlg.h"
+#include "datatable/sectioninput.h"
+#include "entry/analysis.h"
+#include "entry/memorydocument.h"
+#include "entry/textfile.h"
+#include "keywords/tpnl.h"
 #include "datatable/hdfrm.h"
 #include "dict/tdtmd.h"
 #include "main/mainfrm.h"
@@ -25,6 +34,7 @@ private slots:
         QDir().mkpath(m_out);
         m_window = std::make_unique<TMainFrm>();
         m_window->openDictionary();
+        m_tables = new TDataTableHookup(*m_window);
     }
 
     void columnTitle()
@@ -32,6 +42,38 @@ private slots:
         TClmnTitlDlg dlg(TitleMode::Add, m_window->dictionary(), m_prompter);
         dlg.frame()->setTitle(QStringLiteral("EN"), QStringLiteral("MEV"));
         shoot(dlg, "column-title");
+    }
+
+    void dataTable()
+    {
+        std::string text, error;
+        QVERIFY(ReadTextFile(CALDERA_EXFOR_DIR "/entries/10319.x4", text, error));
+        MemoryDocument doc(text);
+        const EntryAnalysis a = AnalyseEntry(doc, BibKeywordLookup());
+        std::vector<std::string> lines, labels;
+        for (int L = 37; L <= 46; ++L)
+            lines.emplace_back(doc.line(L));
+        for (const auto& s : a.subents)
+            labels.push_back(s.subaccession);
+        TNewDtDlg dlg(m_tables->services());
+        QVERIFY(TableFromSectionLines(dlg.table(), "DATA", lines, m_prompter));
+        dlg.setCurrentSubentText(QStringLiteral("10319002"));
+        dlg.setSaveChoices(DataSaveChoicesFor(a, 34), labels);
+        dlg.tableFrame()->reload();
+        dlg.tableFrame()->setCurrent(3, 2);
+        shoot(dlg, "data-table");
+    }
+
+    void common()
+    {
+        TCmnDlg dlg(m_tables->services());
+        QVERIFY(TableFromSectionLines(dlg.table(), "COMMON",
+                                      {"COMMON               3          3", "EN         EN-RSL     EN-ERR",
+                                       "MEV        KEV        KEV", " 7.55       260.       30.", "ENDCOMMON"},
+                                      m_prompter));
+        dlg.commonFrame()->tableFrame()->reload();
+        dlg.panel()->setOptions(2, false, true, true, true);
+        shoot(dlg, "common");
     }
 
 private:
@@ -48,6 +90,7 @@ private:
     QString m_out;
     test::ScriptedPrompter m_prompter;
     std::unique_ptr<TMainFrm> m_window;
+    TDataTableHookup* m_tables = nullptr;
 };
 
 QTEST_MAIN(TestScreenshotsDataTable)

@@ -1,0 +1,131 @@
+#include "datatable/datatablehookup.h"
+
+#include "datatable/cmndlg.h"
+#include "datatable/dttblfrm.h"
+#include "datatable/newdtdlg.h"
+#include "datatable/sectioninput.h"
+#include "entry/analysis.h"
+#include "entry/composerregistry.h"
+#include "entry/record.h"
+#include "entry/textdocument.h"
+#include "keywords/latin1text.h"
+#include "keywords/tpnl.h"
+#include "main/mainfrm.h"
+
+#include <QAction>
+
+namespace caldera {
+
+namespace {
+
+std::vector<std::string> subaccessions(const EntryAnalysis& a)
+{
+    std::vector<std::string> labels;
+    labels.reserve(a.subents.size());
+    for (const auto& s : a.subents)
+        labels.emplace_back(Trim(s.subaccession));
+    return labels;
+}
+
+} // namespace
+
+TDataTableHookup::TDataTableHookup(TMainFrm& window) : QObject(&window), m_window(window)
+{
+    setObjectName(QStringLiteral("DataTableHookup"));
+    m_precision.loadFrom(window.settings());
+    registerComposers();
+    wire("inpDATA", [this] { inputData(); });
+    wire("inpCOMMON", [this] { inputCommon(); });
+    m_window.updateActions();
+}
+
+TDataTableHookup::~TDataTableHookup()
+{
+    Composers().remove("DATA");
+    Composers().remove("COMMON");
+}
+
+DataTableServices TDataTableHookup::services()
+{
+    DataTableServices s;
+    s.prompter = &m_window.prompter();
+    s.dictionary = m_window.dictionary();
+    s.precision = &m_precision;
+    s.settings = &m_window.settings();
+    return s;
+}
+
+void TDataTableHookup::wire(const char* name, std::function<void()> handler)
+{
+    QAction* a = m_window.action(QString::fromLatin1(name));
+    connect(a, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+    a->setVisible(true);
+}
+
+void TDataTableHookup::registerComposers()
+{
+    // EDIT of a section: the dialog opens on the section's text and hands back
+    // the records that replace it; an unchanged table writes nothing.
+    Composers().add("DATA", [this](const ComposerRequest& request) -> std::optional<ComposerResult> {
+        TNewDtDlg dlg(services(), &m_window);
+        dlg.setEditing(true);
+        dlg.setCurrentSubentText(FromLatin1(m_window.queryPosition(false).text));
+        if (!TableFromSectionLines(dlg.table(), "DATA", request.text, m_window.prompter()))
+            return std::nullopt;
+        dlg.tableFrame()->reload();
+        if (dlg.exec() != QDialog::Accepted || !dlg.table().isModified())
+            return std::nullopt;
+        ComposerResult r;
+        r.records = EditedDataRecords(dlg.table());
+        return r;
+    });
+    Composers().add("COMMON", [this](const ComposerRequest& request) -> std::optional<ComposerResult> {
+        TCmnDlg dlg(services(), &m_window);
+        dlg.panel()->setOptionsVisible(false);
+        if (!TableFromSectionLines(dlg.table(), "COMMON", request.text, m_window.prompter()))
+            return std::nullopt;
+        dlg.commonFrame()->tableFrame()->reload();
+        if (dlg.exec() != QDialog::Accepted || !dlg.table().isModified())
+            return std::nullopt;
+        ComposerResult r;
+        r.records = EditedCommonRecords(dlg.table(), m_window.prompter());
+        return r;
+    });
+}
+
+void TDataTableHookup::inputData()
+{
+    TextDocument* doc = m_window.activeDocument();
+    if (!doc)
+        return;
+    const EntryAnalysis a = AnalyseEntry(*doc, m_window.keywordLookup());
+    const DataSaveChoices choices = DataSaveChoicesFor(a, doc->caretLine());
+    TNewDtDlg dlg(services(), &m_window);
+    dlg.setCurrentSubentText(FromLatin1(choices.currentLabel));
+    dlg.setSaveChoices(choices, subaccessions(a));
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    if (SaveDataTable(*doc, a, dlg.table(), choices, dlg.saveTo(), dlg.selectedSubent(), m_window.prompter()))
+        m_window.refresh();
+}
+
+void TDataTableHookup::inputCommon()
+{
+    TextDocument* doc = m_window.activeDocument();
+    if (!doc)
+        return;
+    const int caret = doc->caretLine();
+    const EntryAnalysis a = AnalyseEntry(*doc, m_window.keywordLookup());
+    const PlacementChoices choices = CommonPlacementChoices(a, caret);
+    TCmnDlg dlg(services(), &m_window);
+    dlg.panel()->setPositionText(FromLatin1(m_window.queryPosition(false).text));
+    dlg.panel()->setOptions(static_cast<int>(choices.preset), choices.enabled[0], choices.enabled[3],
+                            choices.enabled[2], choices.enabled[1]);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    if (SaveCommonTable(*doc, a, dlg.table(), static_cast<Placement>(dlg.panel()->chosen()), caret,
+                        m_window.prompter()))
+        m_window.refresh();
+}
+
+} // namespace caldera

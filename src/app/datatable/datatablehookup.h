@@ -1,0 +1,38 @@
+#pragma once
+
+#include "datatable/datatableservices.h"
+#include "datatable/precisionstore.h"
+
+#include <QObject>
+
+#include <functional>
+
+namespace caldera {
+
+class TMainFrm;
+
+// Puts the numeric tables into the main window: the "Data Table" and "Input
+// of Common Data" dialogs behind "DATA" and "COMMON..." (and EDIT of a DATA,
+// COMMON, NODATA or NOCOMMON record), the main-window sort and the numeric
+// check, with one set of precision records for the run.
+class TDataTableHookup : public QObject {
+    Q_OBJECT
+public:
+    explicit TDataTableHookup(TMainFrm& window);
+    ~TDataTableHookup() override;
+
+    [[nodiscard]] PrecisionStore& precision() { return m_precision; }
+    [[nodiscard]] DataTableServices services();
+
+    void inputData();
+    void inputCommon();
+
+private:
+    void registerComposers();
+    void wire(const char* name, std::function<void()> handler);
+
+    TMainFrm& m_window;
+    PrecisionStore m_precision;
+};
+
+} // namespace caldera
