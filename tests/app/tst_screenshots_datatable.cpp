@@ -13,6 +13,7 @@
 #include "datatable/hdfrm.h"
 #include "dict/tdtmd.h"
 #include "main/mainfrm.h"
+#include "screenshotdir.h"
 #include "scriptedprompter.h"
 
 #include <QApplication>
@@ -29,9 +30,7 @@ private slots:
     {
         QVERIFY(m_config.isValid());
         qputenv("CALDERA_CONFIG_DIR", m_config.path().toLocal8Bit());
-        m_out = qEnvironmentVariable("CALDERA_SCREENSHOT_DIR",
-                                     QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots"));
-        QDir().mkpath(m_out);
+        m_out = test::ScreenshotDir();
         m_window = std::make_unique<TMainFrm>();
         m_window->openDictionary();
         m_tables = new TDataTableHookup(*m_window);
