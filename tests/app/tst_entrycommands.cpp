@@ -5,7 +5,7 @@
 #include "entry/clock.h"
 #include "entry/deldlg.h"
 #include "entry/sbntseldlg.h"
-#include "entry/statdlg.h"
+#include "entry/statgrddlg.h"
 #include "entry/textdocument.h"
 #include "keywords/coddlg.h"
 #include "keywords/entrttldlg.h"
@@ -223,7 +223,7 @@ private slots:
         QString author, reference, header;
         int rows = 0;
         whenDialog([&](QDialog* d) {
-            auto* dlg = qobject_cast<TStatDlg*>(d);
+            auto* dlg = qobject_cast<TStatGrdDlg*>(d);
             QVERIFY(dlg);
             author = dlg->authorEdit()->text();
             reference = dlg->referenceEdit()->text();

@@ -3,7 +3,7 @@
 #include "entry/deldlg.h"
 #include "entry/entryidentity.h"
 #include "entry/sbntseldlg.h"
-#include "entry/statdlg.h"
+#include "entry/statgrddlg.h"
 #include "entry/statustoeach.h"
 #include "entry/textdocument.h"
 #include "entry/treedelete.h"
@@ -85,7 +85,7 @@ void TEntryCommands::runStatusToEach()
         return;
     EntryContext ctx{*doc, m_window.prompter(), m_window.keywordLookup()};
     const bool changed =
-        RunStatusToEach(ctx, [this](StatusForm& form) { return TStatDlg::Ask(&m_window, form); });
+        RunStatusToEach(ctx, [this](StatusForm& form) { return TStatGrdDlg::Ask(&m_window, form); });
     if (changed)
         m_window.refresh();
 }

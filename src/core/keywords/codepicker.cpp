@@ -87,6 +87,14 @@ std::optional<std::string> CodePicker::takeCode(Prompter& prompter)
     return record->code;
 }
 
+std::optional<std::string> CodePicker::confirmedCode(Prompter& prompter)
+{
+    const auto record = validate(prompter);
+    if (!record || !m_source->confirmStatus(*record, prompter))
+        return std::nullopt;
+    return record->code;
+}
+
 std::optional<std::string> CodePicker::takeOpenCodeLine(Prompter& prompter)
 {
     const auto record = validate(prompter);

@@ -48,6 +48,8 @@ public:
     // success the list text is cleared and the two buttons disabled, and the
     // code to add is returned.
     [[nodiscard]] std::optional<std::string> takeCode(Prompter& prompter);
+    // Validation and the status question, the list text left as it is.
+    [[nodiscard]] std::optional<std::string> confirmedCode(Prompter& prompter);
     // "Add" of the ERR-ANALYS variant: the line "(" + code, open for the values.
     [[nodiscard]] std::optional<std::string> takeOpenCodeLine(Prompter& prompter);
 

@@ -7,6 +7,22 @@
 
 namespace caldera {
 
+namespace {
+
+bool ParenthesesBalanced(std::string_view line)
+{
+    int depth = 0;
+    for (const char c : line) {
+        if (c == '(')
+            ++depth;
+        else if (c == ')')
+            --depth;
+    }
+    return depth == 0;
+}
+
+} // namespace
+
 void KeywordText::setLines(std::vector<std::string> lines)
 {
     m_lines = std::move(lines);
@@ -72,7 +88,9 @@ void KeywordText::appendToLastLine(std::string text, bool commaFlag, bool parent
     std::string line = m_lines.back();
     bool removedParen = false;
     if (parenthesisFlag) {
-        if (!line.empty() && line.back() == ')') {
+        // Only a closed line gives up its ")": in «((MONIT1)» the heading's
+        // ")" belongs to an open reference and stays.
+        if (!line.empty() && line.back() == ')' && ParenthesesBalanced(line)) {
             line.pop_back();
             line = std::string(Trim(line));
             removedParen = true;

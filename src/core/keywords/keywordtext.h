@@ -40,7 +40,8 @@ public:
     // that has one; a new "(" + code + ")" line when none has), after the
     // duplicate question.
     bool addCodeToString(const std::string& code, Prompter& prompter);
-    // Appends to the last line, or starts the text; see the frame rules.
+    // Appends to the last line, or starts the text; with the parenthesis flag
+    // the text goes inside the closing ")" of a line whose parentheses balance.
     void appendToLastLine(std::string text, bool commaFlag, bool parenthesisFlag);
     // Inserts at the cursor within its line; at the start of a line after a
     // line break the text becomes a new last line instead.

@@ -13,10 +13,10 @@ namespace caldera {
 
 // "Add STATUS to Each SUBENT with DATA": author, reference and a grid with one
 // row per subentry after the first (SUBENTRY, CODE, #TABLE (FIG.)).
-class TStatDlg : public QDialog {
+class TStatGrdDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit TStatDlg(const StatusForm& form, QWidget* parent = nullptr);
+    explicit TStatGrdDlg(const StatusForm& form, QWidget* parent = nullptr);
 
     // The form as the user left it.
     [[nodiscard]] StatusForm form() const;

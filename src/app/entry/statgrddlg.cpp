@@ -1,4 +1,4 @@
-#include "entry/statdlg.h"
+#include "entry/statgrddlg.h"
 
 #include "keywords/latin1text.h"
 
@@ -17,7 +17,7 @@ namespace {
 enum Column { kSubentColumn, kCodeColumn, kNumberColumn };
 }
 
-TStatDlg::TStatDlg(const StatusForm& form, QWidget* parent)
+TStatGrdDlg::TStatGrdDlg(const StatusForm& form, QWidget* parent)
     : QDialog(parent), m_form(form), m_author(new QLineEdit(this)), m_reference(new QLineEdit(this)),
       m_references(new QComboBox(this)), m_grid(new QTableWidget(this))
 {
@@ -85,12 +85,12 @@ TStatDlg::TStatDlg(const StatusForm& form, QWidget* parent)
     resize(460, 360);
 }
 
-QComboBox* TStatDlg::codeBox(int row) const
+QComboBox* TStatGrdDlg::codeBox(int row) const
 {
     return qobject_cast<QComboBox*>(m_grid->cellWidget(row, kCodeColumn));
 }
 
-StatusForm TStatDlg::form() const
+StatusForm TStatGrdDlg::form() const
 {
     StatusForm f = m_form;
     f.author = Latin1(m_author->text().trimmed());
@@ -105,9 +105,9 @@ StatusForm TStatDlg::form() const
     return f;
 }
 
-bool TStatDlg::Ask(QWidget* parent, StatusForm& form)
+bool TStatGrdDlg::Ask(QWidget* parent, StatusForm& form)
 {
-    TStatDlg dlg(form, parent);
+    TStatGrdDlg dlg(form, parent);
     if (dlg.exec() != QDialog::Accepted)
         return false;
     form = dlg.form();
