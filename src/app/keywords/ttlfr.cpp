@@ -197,6 +197,15 @@ void TTtlFr::showText(const KeywordText& text, bool keepUndo)
     }
 }
 
+bool TTtlFr::edit(const std::function<bool(KeywordText&)>& op, bool codeAdded)
+{
+    KeywordText t = model();
+    if (!op(t))
+        return false;
+    showText(t, !codeAdded);
+    return true;
+}
+
 bool TTtlFr::addCodeLine(const std::string& code, Prompter& prompter)
 {
     KeywordText t = model();

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -51,6 +53,9 @@ public:
     void appendToLastLine(const std::string& text, bool commaFlag, bool parenthesisFlag);
     void insertAtCursor(const std::string& text);
     void addLine(const std::string& text);
+    // Runs a composer's operation on the text (cursor included) and shows the
+    // result when it reports a change; a code added clears the undo history.
+    bool edit(const std::function<bool(KeywordText&)>& op, bool codeAdded = false);
     void compress();
     void deleteFootnoteDigits();
     void deleteFootnoteLetters();

@@ -8,6 +8,7 @@
 #include "keywords/composerdialogs.h"
 #include "keywords/entrttldlg.h"
 #include "keywords/latin1text.h"
+#include "keywords/referencecomposers.h"
 #include "keywords/symbolicon.h"
 #include "main/actioncatalogue.h"
 #include "main/caretinsert.h"
@@ -40,6 +41,7 @@ TComposerHookup::TComposerHookup(TMainFrm& window)
 TComposerHookup::~TComposerHookup()
 {
     UnregisterComposerDialogs(Composers());
+    UnregisterReferenceComposers(Composers());
 }
 
 void TComposerHookup::registerComposers()
@@ -54,6 +56,7 @@ void TComposerHookup::registerComposers()
     s.positionText = [this] { return FromLatin1(m_window.queryPosition(false).text); };
     s.spaceInAuthorListChanged = [this](bool on) { m_session.spaceInAuthorList = on; };
     RegisterComposerDialogs(Composers(), s);
+    RegisterReferenceComposers(Composers(), s);
 }
 
 QAction* TComposerHookup::wire(const char* name, std::function<void()> handler)

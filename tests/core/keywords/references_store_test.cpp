@@ -43,6 +43,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_md.Open(kStore, m_prompter)) << kStore;
+        // Obsolete codes hidden, so a filter left off shows.
+        m_settings.obsoleteUse = false;
     }
     ReferenceField::SourceFor sources()
     {
@@ -201,6 +203,8 @@ TEST_F(StoreComposers, MonitRefRecordsOfRealEntries)
     // The heading lists of every other dialog are as they were.
     EXPECT_TRUE(headings.filterOn());
     EXPECT_EQ(m_md.HdTbl().listNames(), before);
+    for (const auto& h : before)
+        EXPECT_NE(h.rfind("STAND1 ", 0), 0u) << h;
 }
 
 TEST_F(StoreComposers, RelRefAndHistoryCodes)

@@ -1,0 +1,322 @@
+#include "keywords/referencedialogs.h"
+
+#include "keywords/infreffrm.h"
+#include "keywords/latin1text.h"
+#include "keywords/owncomposertable.h"
+#include "keywords/referencedictionaries.h"
+#include "keywords/referencelines.h"
+#include "keywords/rfrnbsfrm.h"
+#include "keywords/tpnl.h"
+#include "keywords/ttlfr.h"
+
+#include <QComboBox>
+#include <QCompleter>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace caldera {
+
+namespace {
+
+QString Str(std::string_view s)
+{
+    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// Caption, help topics and the frame's set-up shared by the three dialogs:
+// the regime stays "Compress" and its choice hidden.
+const OwnComposer& SetUpDialog(TComposerDlg& dlg, TPnl& panel, TTtlFr& frame, std::string_view keyword)
+{
+    const OwnComposer& c = *FindOwnComposer(keyword);
+    dlg.setWindowTitle(Str(c.caption));
+    panel.setHelpTopics(Str(c.helpTopic), Str(c.exforHelpTopic));
+    frame.setLabel(Str(keyword));
+    frame.setUp(false);
+    return c;
+}
+
+ComposerResult FrameResult(const TTtlFr& frame, Placement placement)
+{
+    ComposerResult r;
+    r.lines = frame.lines();
+    r.options.userFormat = frame.isUserFormat();
+    r.placement = placement;
+    return r;
+}
+
+QComboBox* CodeCombo(const char* name)
+{
+    auto* c = new QComboBox;
+    c->setObjectName(QString::fromLatin1(name));
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setMaxVisibleItems(12);
+    c->completer()->setCompletionMode(QCompleter::InlineCompletion);
+    c->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    return c;
+}
+
+void FillCombo(QComboBox* c, const std::vector<std::string>& items)
+{
+    const QSignalBlocker block(c);
+    c->clear();
+    c->addItems(FromLatin1Lines(items));
+    c->setCurrentIndex(-1);
+    c->setEditText({});
+}
+
+void ClearCombo(QComboBox* c)
+{
+    const QSignalBlocker block(c);
+    c->setCurrentIndex(-1);
+    c->setEditText({});
+}
+
+} // namespace
+
+// ---- REFERENCE
+
+TRfrnDlg::TRfrnDlg(ReferenceDictionaries& dictionaries, bool statusColumn, Prompter& prompter, QWidget* parent)
+    : TComposerDlg(prompter, parent), m_frame(new TTtlFr), m_reference(new TRfrnBsFrm(m_field, prompter)),
+      m_doi(new QLineEdit), m_addDoi(new QPushButton(QStringLiteral("Add DOI")))
+{
+    setObjectName(QStringLiteral("TRfrnDlg"));
+    SetUpDialog(*this, *panel(), *m_frame, "REFERENCE");
+    m_field.setSources(dictionaries.referenceSources());
+    m_reference->setStatusColumn(statusColumn);
+    m_doi->setObjectName(QStringLiteral("DoiEdt"));
+    m_addDoi->setToolTip(QStringLiteral("Add new line with DOI#"));
+    m_addDoi->setAutoDefault(false);
+
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("TRfrnFrm"));
+    auto* doi = new QHBoxLayout;
+    doi->addWidget(new QLabel(QStringLiteral("#doi:")));
+    doi->addWidget(m_doi, 1);
+    doi->addWidget(m_addDoi);
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_frame, 1);
+    layout->addWidget(m_reference);
+    layout->addLayout(doi);
+    setContent(content);
+
+    m_reference->fillTypes(dictionaries.types());
+    m_frame->setFrameEnabled(true);
+    m_addDoi->setEnabled(false);
+    connect(m_doi, &QLineEdit::textChanged, this, [this](const QString& t) { m_addDoi->setEnabled(!t.isEmpty()); });
+    connect(m_addDoi, &QPushButton::clicked, this, &TRfrnDlg::addDoi);
+    connect(m_reference, &TRfrnBsFrm::newRecordClicked, this, &TRfrnDlg::newRecord);
+    connect(m_reference, &TRfrnBsFrm::typeChanged, this, [this] { m_frame->setFrameEnabled(true); });
+}
+
+void TRfrnDlg::newRecord()
+{
+    std::string doi = Latin1(m_doi->text());
+    m_reference->readFields();
+    m_frame->edit([&](KeywordText& t) { return ReferenceLines(t).newRecord(m_field, doi, m_prompter); });
+    m_doi->setText(FromLatin1(doi));
+}
+
+void TRfrnDlg::addDoi()
+{
+    std::string doi = Latin1(m_doi->text());
+    m_frame->edit([&](KeywordText& t) {
+        ReferenceLines(t).addDoi(doi);
+        return true;
+    });
+    m_doi->setText(FromLatin1(doi));
+}
+
+ComposerResult TRfrnDlg::result() const
+{
+    return FrameResult(*m_frame, placement());
+}
+
+bool TRfrnDlg::okAllowed()
+{
+    return OwnComposerOkAllowed(*FindOwnComposer("REFERENCE"), m_frame->lines(), m_prompter);
+}
+
+bool TRfrnDlg::hasText() const
+{
+    return m_frame->hasText();
+}
+
+// ---- REL-REF
+
+TRelRefDlg::TRelRefDlg(ReferenceDictionaries& dictionaries, bool statusColumn, Prompter& prompter, QWidget* parent)
+    : TComposerDlg(prompter, parent), m_dictionaries(dictionaries), m_frame(new TTtlFr),
+      m_info(new TInfRefFrm(prompter)), m_code(CodeCombo("RelCodeCmbBx")),
+      m_add(new QPushButton(QStringLiteral("Add")))
+{
+    setObjectName(QStringLiteral("TRelRefDlg"));
+    SetUpDialog(*this, *panel(), *m_frame, "REL-REF");
+    m_add->setToolTip(QStringLiteral("Start new Rel-Ref record with Code field"));
+    m_add->setAutoDefault(false);
+
+    auto* codes = new QGroupBox(QStringLiteral("Code Field"));
+    auto* row = new QHBoxLayout(codes);
+    row->addWidget(m_code, 1);
+    row->addWidget(m_add);
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("TRelRefFrm"));
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_frame, 1);
+    layout->addWidget(m_info);
+    layout->addWidget(codes);
+    setContent(content);
+
+    CodeSource* relations = dictionaries.source("RelRefTbl");
+    if (relations)
+        m_allRelations.emplace(*relations, false);
+    FillCombo(m_code, relations ? RecordNames(relations->records()) : std::vector<std::string>{});
+    m_add->setEnabled(false);
+    m_info->setStatusColumn(statusColumn);
+    m_info->setSources(dictionaries.referenceSources());
+    m_info->setLibrarySearchSource(dictionaries.source("LbrTbl"));
+    m_info->reset(dictionaries.types(), dictionaries.libraries());
+
+    connect(m_code, &QComboBox::editTextChanged, this, [this](const QString& t) { m_add->setEnabled(!t.isEmpty()); });
+    connect(m_add, &QPushButton::clicked, this, &TRelRefDlg::addCode);
+    connect(m_info, &TInfRefFrm::standardNewRecord, this, [this] { newRecord(m_info->standardPiece()); });
+    connect(m_info, &TInfRefFrm::libraryNewRecord, this, [this] { newRecord(m_info->libraryPiece()); });
+    connect(m_info, &TInfRefFrm::subaccessionAdd, this, [this] { addPiece(m_info->subaccessionPiece()); });
+    connect(m_info, &TInfRefFrm::authorAdd, this, [this] { addPiece(m_info->authorPiece()); });
+}
+
+void TRelRefDlg::addCode()
+{
+    const std::string text = Latin1(m_code->currentText());
+    CodeSource* relations = m_dictionaries.source("RelRefTbl");
+    if (m_frame->edit([&](KeywordText& t) { return RelRefLines(t, relations).addCode(text, m_prompter); })) {
+        ClearCombo(m_code);
+        m_add->setEnabled(false);
+    }
+}
+
+void TRelRefDlg::newRecord(const std::optional<std::string>& piece)
+{
+    const std::string text = Latin1(m_code->currentText());
+    CodeSource* relations = m_dictionaries.source("RelRefTbl");
+    m_frame->edit([&](KeywordText& t) { return RelRefLines(t, relations).newRecord(piece, text, m_prompter); });
+}
+
+void TRelRefDlg::addPiece(const std::string& piece)
+{
+    m_frame->edit([&](KeywordText& t) {
+        AddReferencePiece(t, piece);
+        return true;
+    });
+}
+
+ComposerResult TRelRefDlg::result() const
+{
+    return FrameResult(*m_frame, placement());
+}
+
+bool TRelRefDlg::okAllowed()
+{
+    return OwnComposerOkAllowed(*FindOwnComposer("REL-REF"), m_frame->lines(), m_prompter);
+}
+
+bool TRelRefDlg::hasText() const
+{
+    return m_frame->hasText();
+}
+
+// ---- MONIT-REF
+
+TMntRefDlg::TMntRefDlg(ReferenceDictionaries& dictionaries, bool statusColumn, Prompter& prompter, QWidget* parent)
+    : TComposerDlg(prompter, parent), m_dictionaries(dictionaries), m_frame(new TTtlFr),
+      m_info(new TInfRefFrm(prompter)), m_heading(CodeCombo("HeadingCmbBx")),
+      m_add(new QPushButton(QStringLiteral("Add")))
+{
+    setObjectName(QStringLiteral("TMntRefDlg"));
+    SetUpDialog(*this, *panel(), *m_frame, "MONIT-REF");
+    m_add->setToolTip(QStringLiteral("Add Heading data to a new line"));
+    m_add->setAutoDefault(false);
+
+    auto* headings = new QGroupBox(QStringLiteral("Heading Field"));
+    auto* row = new QHBoxLayout(headings);
+    row->addWidget(m_heading, 1);
+    row->addWidget(m_add);
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("TMntRefFrm"));
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_info);
+    layout->addWidget(headings);
+    layout->addWidget(m_frame, 1);
+    setContent(content);
+
+    if (CodeSource* all = dictionaries.source("HdTbl"))
+        m_allHeadings.emplace(*all, false);
+    FillCombo(m_heading, dictionaries.monitorHeadings());
+    m_add->setEnabled(false);
+    m_info->setStatusColumn(statusColumn);
+    m_info->setSources(dictionaries.referenceSources());
+    m_info->setLibrarySearchSource(dictionaries.source("LbrTbl"));
+    m_info->standardFrame()->setNewRecordHint(QStringLiteral("Create Monit-Ref record on input data"));
+    m_info->reset(dictionaries.types(), dictionaries.libraries());
+
+    connect(m_heading, &QComboBox::editTextChanged, this,
+            [this](const QString& t) { m_add->setEnabled(!t.isEmpty()); });
+    connect(m_add, &QPushButton::clicked, this, &TMntRefDlg::addHeading);
+    connect(m_info, &TInfRefFrm::standardNewRecord, this, [this] { newRecord(m_info->standardPiece()); });
+    connect(m_info, &TInfRefFrm::libraryNewRecord, this, [this] { newRecord(m_info->libraryPiece()); });
+    connect(m_info, &TInfRefFrm::subaccessionAdd, this, [this] {
+        const std::string piece = m_info->subaccessionPiece();
+        m_frame->edit([&](KeywordText& t) {
+            AddReferencePiece(t, piece);
+            return true;
+        });
+    });
+    connect(m_info, &TInfRefFrm::authorAdd, this, [this] {
+        const std::string piece = m_info->authorPiece();
+        m_frame->edit([&](KeywordText& t) {
+            AddReferencePiece(t, piece);
+            return true;
+        });
+    });
+}
+
+void TMntRefDlg::addHeading()
+{
+    const std::string text = Latin1(m_heading->currentText());
+    CodeSource* headings = m_dictionaries.source("HdTbl");
+    if (m_frame->edit([&](KeywordText& t) { return MonitRefLines(t, headings).addHeading(text, m_prompter); })) {
+        ClearCombo(m_heading);
+        m_add->setEnabled(false);
+    }
+}
+
+void TMntRefDlg::newRecord(const std::optional<std::string>& piece)
+{
+    const std::string text = Latin1(m_heading->currentText());
+    CodeSource* headings = m_dictionaries.source("HdTbl");
+    m_frame->edit([&](KeywordText& t) { return MonitRefLines(t, headings).newRecord(piece, text); });
+}
+
+ComposerResult TMntRefDlg::result() const
+{
+    return FrameResult(*m_frame, placement());
+}
+
+bool TMntRefDlg::okAllowed()
+{
+    return OwnComposerOkAllowed(*FindOwnComposer("MONIT-REF"), m_frame->lines(), m_prompter);
+}
+
+bool TMntRefDlg::hasText() const
+{
+    return m_frame->hasText();
+}
+
+} // namespace caldera
