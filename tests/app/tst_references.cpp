@@ -15,6 +15,7 @@
 #include "main/exfeditor.h"
 #include "main/mainfrm.h"
 #include "scriptedprompter.h"
+#include "whenmodal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,29 +27,13 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
-#include <functional>
 
 using namespace caldera;
 using Strings = std::vector<std::string>;
+using test::WhenModal;
 
 namespace {
-
-template <typename D>
-void WhenModal(std::function<void(D*)> act)
-{
-    QTimer::singleShot(0, [act] {
-        for (int i = 0; i < 500; ++i) {
-            if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
-                act(d);
-                return;
-            }
-            QTest::qWait(10);
-        }
-        QFAIL("no modal dialog appeared");
-    });
-}
 
 void ExpectNoProblems(const TMainFrm& w, const TextDocument& doc)
 {

@@ -1,5 +1,6 @@
 #include "keywords/bookkeepingdialogs.h"
 
+#include "keywords/composerkit.h"
 #include "keywords/codfrm.h"
 #include "keywords/erranalysis.h"
 #include "keywords/expyear.h"
@@ -25,27 +26,10 @@ namespace caldera {
 
 namespace {
 
-QString Str(std::string_view s)
-{
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-const OwnComposer& Composer(std::string_view keyword)
-{
-    return *FindOwnComposer(keyword);
-}
-
-void SetUpDialog(TComposerDlg& dlg, TPnl& panel, std::string_view keyword)
-{
-    const OwnComposer& c = Composer(keyword);
-    dlg.setWindowTitle(Str(c.caption));
-    panel.setHelpTopics(Str(c.helpTopic), Str(c.exforHelpTopic));
-}
-
 TTtlFr* KeywordFrame(std::string_view keyword)
 {
     auto* f = new TTtlFr;
-    f->setLabel(Str(keyword));
+    f->setLabel(ViewText(keyword));
     f->setUp(false);
     return f;
 }
@@ -60,15 +44,6 @@ QWidget* Content(const char* name, TTtlFr* frame, QWidget* group)
     layout->addWidget(frame, 1);
     layout->addWidget(group);
     return content;
-}
-
-ComposerResult FrameResult(const TTtlFr& frame, Placement placement)
-{
-    ComposerResult r;
-    r.lines = frame.lines();
-    r.options.userFormat = frame.isUserFormat();
-    r.placement = placement;
-    return r;
 }
 
 QPushButton* Button(const char* caption, const char* hint)
@@ -89,20 +64,16 @@ Date FromQDate(const QDate& d)
 // ---- HISTORY
 
 THistDlg::THistDlg(CodeSource* codes, Prompter& prompter, QWidget* parent)
-    : TComposerDlg(prompter, parent), m_input(codes), m_frame(KeywordFrame("HISTORY")), m_date(new QDateEdit),
+    : TOwnComposerDlg("HISTORY", prompter, parent), m_input(codes), m_frame(KeywordFrame("HISTORY")), m_date(new QDateEdit),
       m_code(new QComboBox), m_newCode(Button("New code", "Add a new History record"))
 {
     setObjectName(QStringLiteral("THistDlg"));
-    SetUpDialog(*this, *panel(), "HISTORY");
     const Date today = m_input.date();
     m_date->setDate(QDate(today.year, today.month, today.day));
     m_date->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
     m_date->setCalendarPopup(true);
     m_code->setObjectName(QStringLiteral("HistCodeCmbBx"));
-    m_code->setEditable(true);
-    m_code->setInsertPolicy(QComboBox::NoInsert);
-    m_code->completer()->setCompletionMode(QCompleter::InlineCompletion);
-    m_code->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    SetUpCodeList(m_code);
     {
         const QSignalBlocker block(m_code);
         m_code->addItems(FromLatin1Lines(m_input.codeList()));
@@ -118,6 +89,7 @@ THistDlg::THistDlg(CodeSource* codes, Prompter& prompter, QWidget* parent)
     row->addWidget(m_code, 1);
     row->addWidget(m_newCode);
     setContent(Content("THistFrm", m_frame, group));
+    setTextFrame(m_frame);
 
     m_newCode->setEnabled(false);
     connect(m_code, &QComboBox::editTextChanged, this,
@@ -137,29 +109,13 @@ void THistDlg::newCode()
     m_newCode->setEnabled(false);
 }
 
-ComposerResult THistDlg::result() const
-{
-    return FrameResult(*m_frame, placement());
-}
-
-bool THistDlg::okAllowed()
-{
-    return OwnComposerOkAllowed(Composer("HISTORY"), m_frame->lines(), m_prompter);
-}
-
-bool THistDlg::hasText() const
-{
-    return m_frame->hasText();
-}
-
 // ---- FLAG
 
 TFlgDlg::TFlgDlg(Prompter& prompter, QWidget* parent)
-    : TComposerDlg(prompter, parent), m_frame(KeywordFrame("FLAG")), m_value(new QSpinBox),
+    : TOwnComposerDlg("FLAG", prompter, parent), m_frame(KeywordFrame("FLAG")), m_value(new QSpinBox),
       m_comment(new QLineEdit), m_add(Button("Add", "Add a new Flag record"))
 {
     setObjectName(QStringLiteral("TFlgDlg"));
-    SetUpDialog(*this, *panel(), "FLAG");
     m_value->setRange(FlagInput::kFirst, FlagInput::kLast);
     m_value->setValue(m_input.value());
     m_comment->setObjectName(QStringLiteral("CommentEdt"));
@@ -172,6 +128,7 @@ TFlgDlg::TFlgDlg(Prompter& prompter, QWidget* parent)
     row->addWidget(m_comment, 1);
     row->addWidget(m_add);
     setContent(Content("TFlgFrm", m_frame, group));
+    setTextFrame(m_frame);
     connect(m_add, &QPushButton::clicked, this, &TFlgDlg::add);
 }
 
@@ -187,29 +144,13 @@ void TFlgDlg::add()
     m_comment->clear();
 }
 
-ComposerResult TFlgDlg::result() const
-{
-    return FrameResult(*m_frame, placement());
-}
-
-bool TFlgDlg::okAllowed()
-{
-    return OwnComposerOkAllowed(Composer("FLAG"), m_frame->lines(), m_prompter);
-}
-
-bool TFlgDlg::hasText() const
-{
-    return m_frame->hasText();
-}
-
 // ---- EXP-YEAR
 
 TYearDlg::TYearDlg(Prompter& prompter, QWidget* parent)
-    : TComposerDlg(prompter, parent), m_frame(KeywordFrame("EXP-YEAR")), m_year(new QLineEdit),
+    : TOwnComposerDlg("EXP-YEAR", prompter, parent), m_frame(KeywordFrame("EXP-YEAR")), m_year(new QLineEdit),
       m_newRecord(new QPushButton(QStringLiteral("New Record")))
 {
     setObjectName(QStringLiteral("TYearDlg"));
-    SetUpDialog(*this, *panel(), "EXP-YEAR");
     m_year->setObjectName(QStringLiteral("YearEdt"));
     m_newRecord->setAutoDefault(false);
 
@@ -219,6 +160,7 @@ TYearDlg::TYearDlg(Prompter& prompter, QWidget* parent)
     row->addWidget(m_year, 1);
     row->addWidget(m_newRecord);
     setContent(Content("TYearFrm", m_frame, group));
+    setTextFrame(m_frame);
 
     m_newRecord->setEnabled(false);
     connect(m_year, &QLineEdit::textChanged, this,
@@ -232,25 +174,10 @@ TYearDlg::TYearDlg(Prompter& prompter, QWidget* parent)
     });
 }
 
-ComposerResult TYearDlg::result() const
-{
-    return FrameResult(*m_frame, placement());
-}
-
-bool TYearDlg::okAllowed()
-{
-    return OwnComposerOkAllowed(Composer("EXP-YEAR"), m_frame->lines(), m_prompter);
-}
-
-bool TYearDlg::hasText() const
-{
-    return m_frame->hasText();
-}
-
 // ---- ERR-ANALYS
 
 TErrAnlDlg::TErrAnlDlg(CodeSource* codes, bool statusColumn, Prompter& prompter, QWidget* parent)
-    : TComposerDlg(prompter, parent), m_picker(new TCodFrm(prompter)), m_minimum(new QLineEdit),
+    : TOwnComposerDlg("ERR-ANALYS", prompter, parent), m_picker(new TCodFrm(prompter)), m_minimum(new QLineEdit),
       m_maximum(new QLineEdit), m_correlation(new QComboBox),
       m_addMinimum(Button("Add", "Add uncertainty minimum value")),
       m_addMaximum(Button("Add", "Add uncertainty maximum value")),
@@ -258,7 +185,6 @@ TErrAnlDlg::TErrAnlDlg(CodeSource* codes, bool statusColumn, Prompter& prompter,
       m_newRecord(Button("New Record", "Create Err-Analys record on input data"))
 {
     setObjectName(QStringLiteral("TErrAnlDlg"));
-    SetUpDialog(*this, *panel(), "ERR-ANALYS");
     if (codes)
         m_errorCodes.emplace(*codes, true);
     m_picker->setUp(QStringLiteral("ERR-ANALYS"), false);
@@ -268,7 +194,7 @@ TErrAnlDlg::TErrAnlDlg(CodeSource* codes, bool statusColumn, Prompter& prompter,
     m_minimum->setObjectName(QStringLiteral("MinEdt"));
     m_maximum->setObjectName(QStringLiteral("MaxEdt"));
     for (const auto item : kCorrelationItems)
-        m_correlation->addItem(Str(item));
+        m_correlation->addItem(ViewText(item));
 
     auto* minimum = new QGroupBox(QStringLiteral("Minimum Value, %"));
     auto* minRow = new QHBoxLayout(minimum);
@@ -297,6 +223,7 @@ TErrAnlDlg::TErrAnlDlg(CodeSource* codes, bool statusColumn, Prompter& prompter,
     layout->addWidget(m_picker, 1);
     layout->addWidget(groups);
     setContent(content);
+    setTextFrame(m_picker->frame());
 
     TTtlFr* frame = m_picker->frame();
     connect(m_addMinimum, &QPushButton::clicked, this, [this, frame] {
@@ -319,21 +246,6 @@ TErrAnlDlg::TErrAnlDlg(CodeSource* codes, bool statusColumn, Prompter& prompter,
             return ErrAnalysInput::newRecord(m_picker->picker(), min, max, item, t, m_prompter);
         });
     });
-}
-
-ComposerResult TErrAnlDlg::result() const
-{
-    return FrameResult(*m_picker->frame(), placement());
-}
-
-bool TErrAnlDlg::okAllowed()
-{
-    return OwnComposerOkAllowed(Composer("ERR-ANALYS"), m_picker->frame()->lines(), m_prompter);
-}
-
-bool TErrAnlDlg::hasText() const
-{
-    return m_picker->frame()->hasText();
 }
 
 } // namespace caldera

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dict/scopedfilter.h"
-#include "keywords/composerdlg.h"
+#include "keywords/owncomposerdlg.h"
 #include "keywords/flaginput.h"
 #include "keywords/historyinput.h"
 
@@ -19,7 +19,7 @@ class TCodFrm;
 class TTtlFr;
 
 // "HISTORY Input": dated HISTORY codes.
-class THistDlg : public TComposerDlg {
+class THistDlg : public TOwnComposerDlg {
     Q_OBJECT
 public:
     THistDlg(CodeSource* codes, Prompter& prompter, QWidget* parent = nullptr);
@@ -27,11 +27,6 @@ public:
     [[nodiscard]] QDateEdit* dateEdit() const { return m_date; }
     [[nodiscard]] QComboBox* codeList() const { return m_code; }
     [[nodiscard]] QPushButton* newCodeButton() const { return m_newCode; }
-    [[nodiscard]] ComposerResult result() const;
-
-protected:
-    bool okAllowed() override;
-    bool hasText() const override;
 
 private:
     void newCode();
@@ -44,7 +39,7 @@ private:
 };
 
 // "Flags": numbered flag records.
-class TFlgDlg : public TComposerDlg {
+class TFlgDlg : public TOwnComposerDlg {
     Q_OBJECT
 public:
     explicit TFlgDlg(Prompter& prompter, QWidget* parent = nullptr);
@@ -52,11 +47,6 @@ public:
     [[nodiscard]] QSpinBox* valueBox() const { return m_value; }
     [[nodiscard]] QLineEdit* commentEdit() const { return m_comment; }
     [[nodiscard]] QPushButton* addButton() const { return m_add; }
-    [[nodiscard]] ComposerResult result() const;
-
-protected:
-    bool okAllowed() override;
-    bool hasText() const override;
 
 private:
     void add();
@@ -69,18 +59,13 @@ private:
 };
 
 // "Year of Experiment Performance".
-class TYearDlg : public TComposerDlg {
+class TYearDlg : public TOwnComposerDlg {
     Q_OBJECT
 public:
     explicit TYearDlg(Prompter& prompter, QWidget* parent = nullptr);
     [[nodiscard]] TTtlFr* frame() const { return m_frame; }
     [[nodiscard]] QLineEdit* yearEdit() const { return m_year; }
     [[nodiscard]] QPushButton* newRecordButton() const { return m_newRecord; }
-    [[nodiscard]] ComposerResult result() const;
-
-protected:
-    bool okAllowed() override;
-    bool hasText() const override;
 
 private:
     TTtlFr* m_frame;
@@ -90,7 +75,7 @@ private:
 
 // "Error Souce Description": ERR-ANALYS codes with their minimum and maximum
 // uncertainty and correlation property.
-class TErrAnlDlg : public TComposerDlg {
+class TErrAnlDlg : public TOwnComposerDlg {
     Q_OBJECT
 public:
     TErrAnlDlg(CodeSource* codes, bool statusColumn, Prompter& prompter, QWidget* parent = nullptr);
@@ -102,11 +87,6 @@ public:
     [[nodiscard]] QPushButton* maximumAddButton() const { return m_addMaximum; }
     [[nodiscard]] QPushButton* correlationAddButton() const { return m_addCorrelation; }
     [[nodiscard]] QPushButton* newRecordButton() const { return m_newRecord; }
-    [[nodiscard]] ComposerResult result() const;
-
-protected:
-    bool okAllowed() override;
-    bool hasText() const override;
 
 private:
     // Error codes only while the dialog is open; the filter is put back after.

@@ -1,5 +1,6 @@
 #include "keywords/coddlg.h"
 
+#include "keywords/composerkit.h"
 #include "keywords/codfrm.h"
 #include "keywords/composerclose.h"
 #include "keywords/fclfrm.h"
@@ -9,32 +10,14 @@
 
 namespace caldera {
 
-namespace {
-
-ComposerResult FrameResult(const TTtlFr& frame, Placement placement)
-{
-    ComposerResult r;
-    r.lines = frame.lines();
-    r.options.userFormat = frame.isUserFormat();
-    r.placement = placement;
-    return r;
-}
-
-QString Str(std::string_view s)
-{
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-} // namespace
-
 TCodDlg::TCodDlg(const GenericComposer& keyword, CodeSource* source, bool statusColumn, Prompter& prompter,
                  QWidget* parent)
     : TComposerDlg(prompter, parent), m_frame(new TCodFrm(prompter, this))
 {
     setObjectName(QStringLiteral("TCodDlg"));
-    setWindowTitle(Str(keyword.caption));
-    panel()->setHelpTopics(Str(keyword.helpTopic), Str(keyword.exforHelpTopic));
-    m_frame->setUp(Str(keyword.keyword), false);
+    setWindowTitle(ViewText(keyword.caption));
+    panel()->setHelpTopics(ViewText(keyword.helpTopic), ViewText(keyword.exforHelpTopic));
+    m_frame->setUp(ViewText(keyword.keyword), false);
     m_frame->setSource(source);
     m_frame->setStatusColumn(statusColumn);
     m_frame->fillList();
@@ -62,8 +45,8 @@ TFacDlg::TFacDlg(CodeSource* facilities, CodeSource* institutes, bool statusColu
 {
     setObjectName(QStringLiteral("TFacDlg"));
     const auto* facility = FindGenericComposer("FACILITY");
-    setWindowTitle(Str(facility->caption));
-    panel()->setHelpTopics(Str(facility->helpTopic), Str(facility->exforHelpTopic));
+    setWindowTitle(ViewText(facility->caption));
+    panel()->setHelpTopics(ViewText(facility->helpTopic), ViewText(facility->exforHelpTopic));
     m_frame->setStatusColumn(statusColumn);
     m_frame->setUp(facilities, institutes, false, doc, subents);
     setContent(m_frame);
@@ -93,8 +76,8 @@ TTitlDlg::TTitlDlg(const GenericComposer& keyword, Prompter& prompter, QWidget* 
     : TComposerDlg(prompter, parent), m_frame(new TTtlFr(this))
 {
     setObjectName(QStringLiteral("TTitlDlg"));
-    setWindowTitle(Str(keyword.caption));
-    panel()->setHelpTopics(Str(keyword.helpTopic), Str(keyword.exforHelpTopic));
+    setWindowTitle(ViewText(keyword.caption));
+    panel()->setHelpTopics(ViewText(keyword.helpTopic), ViewText(keyword.exforHelpTopic));
     m_frame->setLabel(FromLatin1(ComposerLabel(keyword)));
     m_frame->setUp(false);
     setContent(m_frame);

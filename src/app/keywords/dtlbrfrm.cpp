@@ -1,6 +1,7 @@
 #include "keywords/dtlbrfrm.h"
 
 #include "dict/srchdlg.h"
+#include "keywords/composerkit.h"
 #include "keywords/latin1text.h"
 
 #include <QComboBox>
@@ -21,11 +22,7 @@ TDtLbrFrm::TDtLbrFrm(DataLibraryField& field, Prompter& prompter, QWidget* paren
 {
     setObjectName(QStringLiteral("TDtLbrFrm"));
     m_code->setObjectName(QStringLiteral("LibraryCmbBx"));
-    m_code->setEditable(true);
-    m_code->setInsertPolicy(QComboBox::NoInsert);
-    m_code->setMaxVisibleItems(12);
-    m_code->completer()->setCompletionMode(QCompleter::InlineCompletion);
-    m_code->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    SetUpCodeList(m_code);
     m_search->setToolTip(QStringLiteral("Find reference code in dictionary"));
     m_newRecord->setToolTip(QStringLiteral("Create Reference record on input data"));
     for (auto* b : {m_search, m_newRecord})

@@ -1,5 +1,6 @@
 #include "keywords/referencedialogs.h"
 
+#include "keywords/composerkit.h"
 #include "keywords/infreffrm.h"
 #include "keywords/latin1text.h"
 #include "keywords/owncomposertable.h"
@@ -23,41 +24,18 @@ namespace caldera {
 
 namespace {
 
-QString Str(std::string_view s)
+// The three text frames keep the regime "Compress", its choice hidden.
+void SetUpFrame(TTtlFr& frame, std::string_view keyword)
 {
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-// Caption, help topics and the frame's set-up shared by the three dialogs:
-// the regime stays "Compress" and its choice hidden.
-const OwnComposer& SetUpDialog(TComposerDlg& dlg, TPnl& panel, TTtlFr& frame, std::string_view keyword)
-{
-    const OwnComposer& c = *FindOwnComposer(keyword);
-    dlg.setWindowTitle(Str(c.caption));
-    panel.setHelpTopics(Str(c.helpTopic), Str(c.exforHelpTopic));
-    frame.setLabel(Str(keyword));
+    frame.setLabel(ViewText(keyword));
     frame.setUp(false);
-    return c;
-}
-
-ComposerResult FrameResult(const TTtlFr& frame, Placement placement)
-{
-    ComposerResult r;
-    r.lines = frame.lines();
-    r.options.userFormat = frame.isUserFormat();
-    r.placement = placement;
-    return r;
 }
 
 QComboBox* CodeCombo(const char* name)
 {
     auto* c = new QComboBox;
     c->setObjectName(QString::fromLatin1(name));
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setMaxVisibleItems(12);
-    c->completer()->setCompletionMode(QCompleter::InlineCompletion);
-    c->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    SetUpCodeList(c);
     return c;
 }
 
@@ -82,11 +60,12 @@ void ClearCombo(QComboBox* c)
 // ---- REFERENCE
 
 TRfrnDlg::TRfrnDlg(ReferenceDictionaries& dictionaries, bool statusColumn, Prompter& prompter, QWidget* parent)
-    : TComposerDlg(prompter, parent), m_frame(new TTtlFr), m_reference(new TRfrnBsFrm(m_field, prompter)),
+    : TOwnComposerDlg("REFERENCE", prompter, parent), m_frame(new TTtlFr), m_reference(new TRfrnBsFrm(m_field, prompter)),
       m_doi(new QLineEdit), m_addDoi(new QPushButton(QStringLiteral("Add DOI")))
 {
     setObjectName(QStringLiteral("TRfrnDlg"));
-    SetUpDialog(*this, *panel(), *m_frame, "REFERENCE");
+    SetUpFrame(*m_frame, "REFERENCE");
+    setTextFrame(m_frame);
     m_field.setSources(dictionaries.referenceSources());
     m_reference->setStatusColumn(statusColumn);
     m_doi->setObjectName(QStringLiteral("DoiEdt"));
@@ -133,30 +112,16 @@ void TRfrnDlg::addDoi()
     m_doi->setText(FromLatin1(doi));
 }
 
-ComposerResult TRfrnDlg::result() const
-{
-    return FrameResult(*m_frame, placement());
-}
-
-bool TRfrnDlg::okAllowed()
-{
-    return OwnComposerOkAllowed(*FindOwnComposer("REFERENCE"), m_frame->lines(), m_prompter);
-}
-
-bool TRfrnDlg::hasText() const
-{
-    return m_frame->hasText();
-}
-
 // ---- REL-REF
 
 TRelRefDlg::TRelRefDlg(ReferenceDictionaries& dictionaries, bool statusColumn, Prompter& prompter, QWidget* parent)
-    : TComposerDlg(prompter, parent), m_dictionaries(dictionaries), m_frame(new TTtlFr),
+    : TOwnComposerDlg("REL-REF", prompter, parent), m_dictionaries(dictionaries), m_frame(new TTtlFr),
       m_info(new TInfRefFrm(prompter)), m_code(CodeCombo("RelCodeCmbBx")),
       m_add(new QPushButton(QStringLiteral("Add")))
 {
     setObjectName(QStringLiteral("TRelRefDlg"));
-    SetUpDialog(*this, *panel(), *m_frame, "REL-REF");
+    SetUpFrame(*m_frame, "REL-REF");
+    setTextFrame(m_frame);
     m_add->setToolTip(QStringLiteral("Start new Rel-Ref record with Code field"));
     m_add->setAutoDefault(false);
 
@@ -216,30 +181,16 @@ void TRelRefDlg::addPiece(const std::string& piece)
     });
 }
 
-ComposerResult TRelRefDlg::result() const
-{
-    return FrameResult(*m_frame, placement());
-}
-
-bool TRelRefDlg::okAllowed()
-{
-    return OwnComposerOkAllowed(*FindOwnComposer("REL-REF"), m_frame->lines(), m_prompter);
-}
-
-bool TRelRefDlg::hasText() const
-{
-    return m_frame->hasText();
-}
-
 // ---- MONIT-REF
 
 TMntRefDlg::TMntRefDlg(ReferenceDictionaries& dictionaries, bool statusColumn, Prompter& prompter, QWidget* parent)
-    : TComposerDlg(prompter, parent), m_dictionaries(dictionaries), m_frame(new TTtlFr),
+    : TOwnComposerDlg("MONIT-REF", prompter, parent), m_dictionaries(dictionaries), m_frame(new TTtlFr),
       m_info(new TInfRefFrm(prompter)), m_heading(CodeCombo("HeadingCmbBx")),
       m_add(new QPushButton(QStringLiteral("Add")))
 {
     setObjectName(QStringLiteral("TMntRefDlg"));
-    SetUpDialog(*this, *panel(), *m_frame, "MONIT-REF");
+    SetUpFrame(*m_frame, "MONIT-REF");
+    setTextFrame(m_frame);
     m_add->setToolTip(QStringLiteral("Add Heading data to a new line"));
     m_add->setAutoDefault(false);
 
@@ -302,21 +253,6 @@ void TMntRefDlg::newRecord(const std::optional<std::string>& piece)
     const std::string text = Latin1(m_heading->currentText());
     CodeSource* headings = m_dictionaries.source("HdTbl");
     m_frame->edit([&](KeywordText& t) { return MonitRefLines(t, headings).newRecord(piece, text); });
-}
-
-ComposerResult TMntRefDlg::result() const
-{
-    return FrameResult(*m_frame, placement());
-}
-
-bool TMntRefDlg::okAllowed()
-{
-    return OwnComposerOkAllowed(*FindOwnComposer("MONIT-REF"), m_frame->lines(), m_prompter);
-}
-
-bool TMntRefDlg::hasText() const
-{
-    return m_frame->hasText();
 }
 
 } // namespace caldera

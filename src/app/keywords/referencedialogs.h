@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dict/scopedfilter.h"
-#include "keywords/composerdlg.h"
+#include "keywords/owncomposerdlg.h"
 #include "keywords/referencefield.h"
 
 #include <memory>
@@ -20,7 +20,7 @@ class TRfrnBsFrm;
 class TTtlFr;
 
 // "Reference Input": references assembled from their parts, each with its DOI.
-class TRfrnDlg : public TComposerDlg {
+class TRfrnDlg : public TOwnComposerDlg {
     Q_OBJECT
 public:
     TRfrnDlg(ReferenceDictionaries& dictionaries, bool statusColumn, Prompter& prompter, QWidget* parent = nullptr);
@@ -28,11 +28,6 @@ public:
     [[nodiscard]] TRfrnBsFrm* referenceFrame() const { return m_reference; }
     [[nodiscard]] QLineEdit* doiEdit() const { return m_doi; }
     [[nodiscard]] QPushButton* addDoiButton() const { return m_addDoi; }
-    [[nodiscard]] ComposerResult result() const;
-
-protected:
-    bool okAllowed() override;
-    bool hasText() const override;
 
 private:
     void newRecord();
@@ -46,7 +41,7 @@ private:
 };
 
 // "Input of Related Reference Information": a relation code with a reference.
-class TRelRefDlg : public TComposerDlg {
+class TRelRefDlg : public TOwnComposerDlg {
     Q_OBJECT
 public:
     TRelRefDlg(ReferenceDictionaries& dictionaries, bool statusColumn, Prompter& prompter, QWidget* parent = nullptr);
@@ -54,11 +49,6 @@ public:
     [[nodiscard]] TInfRefFrm* infoFrame() const { return m_info; }
     [[nodiscard]] QComboBox* codeList() const { return m_code; }
     [[nodiscard]] QPushButton* addButton() const { return m_add; }
-    [[nodiscard]] ComposerResult result() const;
-
-protected:
-    bool okAllowed() override;
-    bool hasText() const override;
 
 private:
     void addCode();
@@ -75,7 +65,7 @@ private:
 
 // "Information Input about Source Reference for Standrad Data": the monitor's
 // reference, with its heading when there are several monitors.
-class TMntRefDlg : public TComposerDlg {
+class TMntRefDlg : public TOwnComposerDlg {
     Q_OBJECT
 public:
     TMntRefDlg(ReferenceDictionaries& dictionaries, bool statusColumn, Prompter& prompter, QWidget* parent = nullptr);
@@ -83,11 +73,6 @@ public:
     [[nodiscard]] TInfRefFrm* infoFrame() const { return m_info; }
     [[nodiscard]] QComboBox* headingList() const { return m_heading; }
     [[nodiscard]] QPushButton* addButton() const { return m_add; }
-    [[nodiscard]] ComposerResult result() const;
-
-protected:
-    bool okAllowed() override;
-    bool hasText() const override;
 
 private:
     void addHeading();

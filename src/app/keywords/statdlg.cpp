@@ -1,5 +1,6 @@
 #include "keywords/statdlg.h"
 
+#include "keywords/composerkit.h"
 #include "keywords/codfrm.h"
 #include "keywords/latin1text.h"
 #include "keywords/owncomposertable.h"
@@ -18,15 +19,6 @@
 #include <QVBoxLayout>
 
 namespace caldera {
-
-namespace {
-
-QString Str(std::string_view s)
-{
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-} // namespace
 
 TRfrnBsNewFrm::TRfrnBsNewFrm(StatusReferenceGroup& group, QWidget* parent)
     : QWidget(parent), m_group(group), m_author(new QLineEdit), m_reference(new QLineEdit),
@@ -96,15 +88,13 @@ void TRfrnBsNewFrm::readFields()
 
 TStatDlg::TStatDlg(CodeSource* codes, const StatusSources& sources, bool statusColumn, Prompter& prompter,
                    QWidget* parent)
-    : TComposerDlg(prompter, parent), m_picker(new TCodFrm(prompter)), m_input(m_picker->picker()),
+    : TOwnComposerDlg("STATUS", prompter, parent), m_picker(new TCodFrm(prompter)), m_input(m_picker->picker()),
       m_subaccession(new QGroupBox(QStringLiteral("Subaccession"))), m_subentry(new QLineEdit),
       m_toString(new QPushButton(QStringLiteral("Add to String"))), m_addSubentry(new QPushButton(QStringLiteral("Add"))),
       m_reference(new TRfrnBsNewFrm(m_input.reference()))
 {
     setObjectName(QStringLiteral("TStatDlg"));
-    const OwnComposer& c = *FindOwnComposer("STATUS");
-    setWindowTitle(Str(c.caption));
-    panel()->setHelpTopics(Str(c.helpTopic), Str(c.exforHelpTopic));
+    setTextFrame(m_picker->frame());
     m_subentry->setObjectName(QStringLiteral("SubentryEdt"));
     for (auto* b : {m_toString, m_addSubentry}) {
         b->setToolTip(QStringLiteral("Create Reference record on input data"));
@@ -173,24 +163,6 @@ void TStatDlg::showMode()
     m_subaccession->setVisible(m_input.subaccessionVisible());
     m_reference->showMode();
     resize(width(), m_input.dialogHeight() + panel()->sizeHint().height() + 200);
-}
-
-ComposerResult TStatDlg::result() const
-{
-    ComposerResult r;
-    r.lines = m_picker->frame()->lines();
-    r.placement = placement();
-    return r;
-}
-
-bool TStatDlg::okAllowed()
-{
-    return OwnComposerOkAllowed(*FindOwnComposer("STATUS"), m_picker->frame()->lines(), m_prompter);
-}
-
-bool TStatDlg::hasText() const
-{
-    return m_picker->frame()->hasText();
 }
 
 } // namespace caldera

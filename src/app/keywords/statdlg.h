@@ -1,7 +1,7 @@
 #pragma once
 
 #include "keywords/codepicker.h"
-#include "keywords/composerdlg.h"
+#include "keywords/owncomposerdlg.h"
 #include "keywords/statusinput.h"
 
 #include <QWidget>
@@ -54,7 +54,7 @@ private:
 
 // "Input of data status and actual value source": STATUS codes with the
 // subentry they point to or the reference the data were taken from.
-class TStatDlg : public TComposerDlg {
+class TStatDlg : public TOwnComposerDlg {
     Q_OBJECT
 public:
     TStatDlg(CodeSource* codes, const StatusSources& sources, bool statusColumn, Prompter& prompter,
@@ -66,11 +66,6 @@ public:
     [[nodiscard]] QPushButton* subentryAddButton() const { return m_addSubentry; }
     [[nodiscard]] TRfrnBsNewFrm* referenceFrame() const { return m_reference; }
     [[nodiscard]] int mode() const { return m_input.mode(); }
-    [[nodiscard]] ComposerResult result() const;
-
-protected:
-    bool okAllowed() override;
-    bool hasText() const override;
 
 private:
     void listTextChanged(const QString& text);

@@ -39,6 +39,20 @@ FakeCodeSource ErrorCodes()
                            Rec("ERR-T", "Total")});
 }
 
+// The STATUS composer on its dictionary, with an empty text.
+struct StatusFixture {
+    FakeCodeSource codes = StatusCodes();
+    ScriptedPrompter p;
+    KeywordText text{"STATUS"};
+    CodePicker picker = [this] {
+        CodePicker c;
+        c.setUp("STATUS", false);
+        c.setSource(&codes);
+        return c;
+    }();
+    StatusInput st{picker};
+};
+
 StatusSources Sources(const char* entry)
 {
     MemoryDocument doc(entry);
@@ -170,13 +184,8 @@ TEST(Status, AuthorAndReferencesFromTheFirstSubentry)
 
 TEST(Status, ReferenceGroupLines)
 {
-    auto codes = StatusCodes();
-    ScriptedPrompter p;
-    KeywordText text("STATUS");
-    CodePicker picker;
-    picker.setUp("STATUS", false);
-    picker.setSource(&codes);
-    StatusInput st(picker);
+    StatusFixture f;
+    auto& [codes, p, text, picker, st] = f;
     StatusSources sources;
     sources.author = "A.B.Smith+";
     sources.single = false;
@@ -229,13 +238,8 @@ TEST(Status, ReferenceGroupLines)
 
 TEST(Status, SubaccessionGroup)
 {
-    auto codes = StatusCodes();
-    ScriptedPrompter p;
-    KeywordText text("STATUS");
-    CodePicker picker;
-    picker.setUp("STATUS", false);
-    picker.setSource(&codes);
-    StatusInput st(picker);
+    StatusFixture f;
+    auto& [codes, p, text, picker, st] = f;
     (void)st.setUp(picker.fillList(), {});
     EXPECT_TRUE(st.setListText("DEP - Dependent data"));
     EXPECT_TRUE(st.subaccessionVisible());

@@ -12,28 +12,16 @@
 #include "keywords/referencelines.h"
 #include "keywords/statusinput.h"
 #include "samplefiles.h"
+#include "referencefixture.h"
 #include "scriptedprompter.h"
 
 #include <gtest/gtest.h>
 
 using namespace caldera;
+using test::Fields;
 using Strings = std::vector<std::string>;
 
 namespace {
-
-ReferenceFields Fields(std::string code, std::string volume, std::string issue, std::string page, std::string date,
-                       std::string author = {}, std::string number = {})
-{
-    ReferenceFields f;
-    f.codeText = std::move(code);
-    f.volume = std::move(volume);
-    f.issue = std::move(issue);
-    f.page = std::move(page);
-    f.date = std::move(date);
-    f.author = std::move(author);
-    f.number = std::move(number);
-    return f;
-}
 
 const std::string kStore = std::string(CALDERA_PROGRAM_DIR) + "/d4acc1.sqlite";
 const std::string kEntries = std::string(CALDERA_EXFOR_DIR) + "/entries/";

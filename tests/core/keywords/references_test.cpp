@@ -4,31 +4,19 @@
 #include "keywords/keywordtext.h"
 #include "keywords/recordwriter.h"
 #include "keywords/referencelines.h"
+#include "referencefixture.h"
 #include "scriptedprompter.h"
 
 #include <gtest/gtest.h>
 
 using namespace caldera;
+using test::Fields;
 using test::FakeCodeSource;
 using test::Rec;
 using test::ScriptedPrompter;
 using Strings = std::vector<std::string>;
 
 namespace {
-
-ReferenceFields Fields(std::string code, std::string volume, std::string issue, std::string page, std::string date,
-                       std::string author = {}, std::string number = {})
-{
-    ReferenceFields f;
-    f.codeText = std::move(code);
-    f.volume = std::move(volume);
-    f.issue = std::move(issue);
-    f.page = std::move(page);
-    f.date = std::move(date);
-    f.author = std::move(author);
-    f.number = std::move(number);
-    return f;
-}
 
 // The offered types as the dictionary gives them after the three library types.
 std::vector<ReferenceType> Types()

@@ -1,0 +1,28 @@
+#include "keywords/composerkit.h"
+
+#include "keywords/ttlfr.h"
+
+#include <QComboBox>
+#include <QCompleter>
+
+namespace caldera {
+
+ComposerResult FrameResult(const TTtlFr& frame, Placement placement)
+{
+    ComposerResult r;
+    r.lines = frame.lines();
+    r.options.userFormat = frame.isUserFormat();
+    r.placement = placement;
+    return r;
+}
+
+void SetUpCodeList(QComboBox* list)
+{
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->setMaxVisibleItems(12);
+    list->completer()->setCompletionMode(QCompleter::InlineCompletion);
+    list->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+}
+
+} // namespace caldera

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "entry/composerregistry.h"
+
+#include <QString>
+
+#include <string_view>
+
+class QComboBox;
+
+namespace caldera {
+
+class TTtlFr;
+
+// What a composer dialog hands back on OK: its text frame's lines and regime
+// and the chosen placement.
+[[nodiscard]] ComposerResult FrameResult(const TTtlFr& frame, Placement placement);
+
+// A fixed single-byte text (caption, help topic) for a widget.
+[[nodiscard]] inline QString ViewText(std::string_view s)
+{
+    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// An editable list of dictionary codes: completion as typed, 12 rows, nothing
+// inserted by typing.
+void SetUpCodeList(QComboBox* list);
+
+} // namespace caldera
