@@ -13,11 +13,11 @@
 #include "keywords/statdlg.h"
 #include "keywords/tpnl.h"
 #include "keywords/ttlfr.h"
+#include "screenshotdir.h"
 #include "scriptedprompter.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -32,9 +32,7 @@ private slots:
     {
         QVERIFY(m_config.isValid());
         qputenv("CALDERA_CONFIG_DIR", m_config.path().toLocal8Bit());
-        m_out = qEnvironmentVariable("CALDERA_SCREENSHOT_DIR",
-                                     QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots"));
-        QDir().mkpath(m_out);
+        m_out = test::ScreenshotDir();
         QVERIFY(m_md.Open(CALDERA_PROGRAM_DIR "/d4acc1.sqlite", m_prompter));
     }
 
