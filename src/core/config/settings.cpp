@@ -206,6 +206,11 @@ void LoadSettings(TSettings& s, const ProgramPaths& paths)
     s.mainWindowWidth = ini.readInt(kOptions, "Main window width", s.mainWindowWidth);
     s.mainWindowHeight = ini.readInt(kOptions, "Main window height", s.mainWindowHeight);
     s.mainWindowMaximized = ini.readBool(kOptions, "Main window maximized", s.mainWindowMaximized);
+    s.colourRecords = ini.readBool(kOptions, "Colour Records", s.colourRecords);
+    s.liveCheck = ini.readBool(kOptions, "Live Check", s.liveCheck);
+    s.liveCheckLimitKb = ini.readInt(kOptions, "Live Check Limit", s.liveCheckLimitKb);
+    if (s.liveCheckLimitKb < 0)
+        s.liveCheckLimitKb = kDefaultLiveCheckLimitKb;
 
     // [Show Options]
     for (int i = 0; i < kShowOptionCount; ++i) {
@@ -256,6 +261,9 @@ bool SaveSettings(const TSettings& s, std::string& error)
     ini.writeInt(kOptions, "Main window width", s.mainWindowWidth);
     ini.writeInt(kOptions, "Main window height", s.mainWindowHeight);
     ini.writeBool(kOptions, "Main window maximized", s.mainWindowMaximized);
+    ini.writeBool(kOptions, "Colour Records", s.colourRecords);
+    ini.writeBool(kOptions, "Live Check", s.liveCheck);
+    ini.writeInt(kOptions, "Live Check Limit", s.liveCheckLimitKb);
 
     for (int i = 0; i < kShowOptionCount; ++i) {
         if (!hiddenAtStart(i))

@@ -13,6 +13,7 @@ inline constexpr int kMaxReopenFiles = 8;
 inline constexpr int kPrecisionColumns = 18;
 inline constexpr int kShowOptionCount = 36;
 inline constexpr int kToolbarCount = 3;
+inline constexpr int kDefaultLiveCheckLimitKb = 16384;
 
 // Number format of the data tables: the global record ([Precision]) and one
 // default per data column ([Prec_Def_N]).
@@ -74,6 +75,11 @@ struct TSettings {
     int mainWindowWidth = 1055;
     int mainWindowHeight = 675;
     bool mainWindowMaximized = true;
+    // The editor's EXFOR colouring and live checking; no live check for a
+    // document of more than liveCheckLimitKb kilobytes.
+    bool colourRecords = true;
+    bool liveCheck = true;
+    int liveCheckLimitKb = kDefaultLiveCheckLimitKb;
 
     // [Show Options]: index i is entry i+1 of kShowOptionEntries.
     std::array<bool, kShowOptionCount> showButtons{};
