@@ -2,6 +2,7 @@
 #include "main/aboutdialog.h"
 #include "main/composerhookup.h"
 #include "main/mainfrm.h"
+#include "live/livehookup.h"
 #include "tools/toolshookup.h"
 #include "trans/transhookup.h"
 
@@ -25,10 +26,12 @@ int main(int argc, char** argv)
     // The DATA and COMMON tables, the sort and the numeric check.
     new caldera::TDataTableHookup(window);
     // The outside programs and their result panels (owned by the window).
-    new caldera::TToolsHookup(window);
+    auto* tools = new caldera::TToolsHookup(window);
     // TRANS mode: its documents and commands (after the tools, whose TRANS
     // twins it attaches).
     new caldera::TTransHookup(window);
+    // EXFOR colouring and live checking in the editors (owned by the window).
+    new caldera::TLiveHookup(window, tools->entryResults());
     QThread::msleep(500);
     window.show();
     splash.finish(&window);

@@ -5,6 +5,7 @@
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
+#include <Qsci/qscilexer.h>
 
 #include <QContextMenuEvent>
 #include <QFontDatabase>
@@ -15,6 +16,7 @@ namespace caldera {
 namespace {
 const QColor kRulerGreen(0xC0, 0xDC, 0xC0); // money green
 constexpr size_t kMaxDisplayLine = 1024;
+constexpr unsigned long kMargins = 5;
 } // namespace
 
 QString EditorFontFamily(const QString& wanted)
@@ -79,7 +81,14 @@ void ExfEditor::applyFont(const QString& family, int pointSize)
     setFont(f);
     SendScintilla(SCI_STYLESETFONT, static_cast<uintptr_t>(STYLE_DEFAULT), f.family().toLatin1().constData());
     SendScintilla(SCI_STYLESETSIZE, static_cast<unsigned long>(STYLE_DEFAULT), static_cast<long>(f.pointSize()));
-    SendScintilla(SCI_STYLECLEARALL);
+    // With a colouring lexer the styles keep their colours and take the font;
+    // clearing them would drop the colours.
+    if (QsciLexer* lx = lexer()) {
+        lx->setDefaultFont(f);
+        lx->setFont(f, -1);
+    } else {
+        SendScintilla(SCI_STYLECLEARALL);
+    }
 }
 
 void ExfEditor::pasteExpanded()
@@ -122,7 +131,11 @@ int ExfEditor::charWidth() const
 
 int ExfEditor::textLeft() const
 {
-    return static_cast<int>(SendScintilla(SCI_GETMARGINLEFT));
+    // The margins (the live check's markers) stand left of the text.
+    long left = SendScintilla(SCI_GETMARGINLEFT);
+    for (unsigned long m = 0; m < kMargins; ++m)
+        left += SendScintilla(SCI_GETMARGINWIDTHN, m);
+    return static_cast<int>(left);
 }
 
 void ExfEditor::contextMenuEvent(QContextMenuEvent* e)

@@ -4,6 +4,7 @@
 #include "entry/textdocument.h"
 #include "entry/textfile.h"
 #include "main/exfeditor.h"
+#include "tools/checkreport.h"
 #include "tools/checkresult.h"
 
 #include <QApplication>
@@ -136,6 +137,23 @@ TErrFrm::TErrFrm(QWidget* host, std::function<Prompter&()> prompter, std::functi
     tv->addWidget(m_text);
     m_pages->addWidget(m_textPage);
 
+    // Live page: the findings of the live check, kept up to date while typing.
+    m_livePage = new QWidget(m_pages);
+    m_livePage->setObjectName(QStringLiteral("LiveSht"));
+    auto* lv = new QVBoxLayout(m_livePage);
+    lv->setContentsMargins(0, 0, 0, 0);
+    m_liveGrid = new QTableWidget(0, 3, m_livePage);
+    m_liveGrid->setObjectName(QStringLiteral("LiveGrd"));
+    m_liveGrid->setHorizontalHeaderLabels({QStringLiteral("Kind"), QStringLiteral("Line"), QStringLiteral("Message")});
+    m_liveGrid->verticalHeader()->hide();
+    m_liveGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_liveGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_liveGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_liveGrid->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    lv->addWidget(m_liveGrid);
+    m_pages->addWidget(m_livePage);
+
+    connect(m_liveGrid, &QTableWidget::cellClicked, this, [this](int row, int) { selectForLiveRow(row); });
     connect(m_close, &QToolButton::clicked, this, &TErrFrm::closeResults);
     connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) { selectForTableRow(row); });
     m_host->hide();
@@ -230,7 +248,64 @@ void TErrFrm::closeResults()
 {
     if (tablePageActive())
         releaseXmlResult();
+    const bool live = livePageActive() && isShown();
     m_host->hide();
+    if (live)
+        emit liveListClosed();
+}
+
+bool TErrFrm::livePageActive() const
+{
+    return m_pages->currentWidget() == m_livePage;
+}
+
+bool TErrFrm::isShown() const
+{
+    return m_host->isVisible();
+}
+
+void TErrFrm::setLiveFindings(const std::string& documentPath, const std::vector<CheckFinding>& findings)
+{
+    if (livePageActive())
+        m_box->setTitle(QStringLiteral("Errors for ") + QString::fromLocal8Bit(documentPath));
+    m_liveGrid->setRowCount(static_cast<int>(findings.size()));
+    m_livePlaces.clear();
+    for (int row = 0; row < m_liveGrid->rowCount(); ++row) {
+        const CheckFinding& f = findings[static_cast<size_t>(row)];
+        const bool error = f.severity == Severity::Error;
+        const QString cells[] = {error ? QStringLiteral("ERROR") : QStringLiteral("WARNING"), QString::number(f.line),
+                                 latin1(f.message)};
+        for (int c = 0; c < 3; ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            if (error) {
+                item->setBackground(kExceptionRowColor);
+                item->setForeground(Qt::black);
+            }
+            m_liveGrid->setItem(row, c, item);
+        }
+        m_livePlaces.emplace_back(f.line, f.firstColumn > 0 ? f.firstColumn : 1);
+    }
+    m_liveGrid->resizeColumnToContents(0);
+    m_liveGrid->resizeColumnToContents(1);
+}
+
+void TErrFrm::showLiveFindings(const std::string& documentPath, const std::vector<CheckFinding>& findings)
+{
+    m_pages->setCurrentWidget(m_livePage);
+    setLiveFindings(documentPath, findings);
+    showHost();
+}
+
+void TErrFrm::selectForLiveRow(int row)
+{
+    if (row < 0 || row >= static_cast<int>(m_livePlaces.size()))
+        return;
+    TextDocument* doc = m_document();
+    if (!doc)
+        return;
+    const auto [line, column] = m_livePlaces[static_cast<size_t>(row)];
+    if (line >= 1 && line <= doc->lineCount())
+        doc->setCaret(line, column);
 }
 
 void TErrFrm::selectWholeLine(int line)

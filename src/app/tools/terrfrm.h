@@ -18,6 +18,7 @@ namespace caldera {
 
 class Prompter;
 class TextDocument;
+struct CheckFinding;
 
 // Background of the rows of exceptions in the table page.
 inline const QColor kExceptionRowColor(255, 166, 166);
@@ -48,6 +49,17 @@ public:
     // What a click on row `row` of the table does.
     void selectForTableRow(int row);
 
+    // The live findings of the document on a page of their own (kind, line,
+    // message). setLiveFindings refreshes the page; showLiveFindings also
+    // turns to it and shows the panel.
+    void setLiveFindings(const std::string& documentPath, const std::vector<CheckFinding>& findings);
+    void showLiveFindings(const std::string& documentPath, const std::vector<CheckFinding>& findings);
+    // A click on row `row` of the live list: the caret goes to the finding.
+    void selectForLiveRow(int row);
+    [[nodiscard]] bool livePageActive() const;
+    [[nodiscard]] bool isShown() const;
+    [[nodiscard]] QTableWidget* liveGrid() const { return m_liveGrid; }
+
     [[nodiscard]] bool tablePageActive() const;
     [[nodiscard]] QString caption() const;
     [[nodiscard]] const std::vector<std::string>& textLines() const { return m_lines; }
@@ -58,6 +70,10 @@ public:
     [[nodiscard]] QLabel* warningCount() const { return m_warnings; }
     [[nodiscard]] QLabel* okLabel() const { return m_ok; }
     [[nodiscard]] QToolButton* closeButton() const { return m_close; }
+
+signals:
+    // The close button hid the live list.
+    void liveListClosed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -79,6 +95,9 @@ private:
     QLabel* m_warnings;
     QLabel* m_ok;
     QPlainTextEdit* m_text;
+    QWidget* m_livePage;
+    QTableWidget* m_liveGrid;
+    std::vector<std::pair<int, int>> m_livePlaces; // line, column of each live row
 
     std::vector<std::string> m_lines;
     std::string m_xmlFile;  // the XML result held, empty when none
