@@ -16,6 +16,7 @@
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTableWidget>
@@ -165,6 +166,11 @@ TErrFrm::~TErrFrm()
     releaseXmlResult();
 }
 
+QSize TErrFrm::sizeHint() const
+{
+    return {QWidget::sizeHint().width(), 10 * fontMetrics().height()};
+}
+
 bool TErrFrm::tablePageActive() const
 {
     return m_pages->currentWidget() == m_tablePage;
@@ -178,7 +184,18 @@ QString TErrFrm::caption() const
 void TErrFrm::showHost()
 {
     show();
+    if (m_host->isVisible())
+        return;
     m_host->show();
+    // Coming into view the panel takes a few rows, not half the editor.
+    if (auto* splitter = qobject_cast<QSplitter*>(m_host->parentWidget()); splitter && splitter->count() == 2) {
+        QList<int> sizes = splitter->sizes();
+        const int total = sizes[0] + sizes[1];
+        const int mine = splitter->indexOf(m_host);
+        sizes[mine] = std::min(sizeHint().height(), total / 2);
+        sizes[1 - mine] = total - sizes[mine];
+        splitter->setSizes(sizes);
+    }
 }
 
 void TErrFrm::showTextResult(const std::string& documentPath, const std::string& resultFile)

@@ -70,6 +70,8 @@ public:
     [[nodiscard]] QLabel* warningCount() const { return m_warnings; }
     [[nodiscard]] QLabel* okLabel() const { return m_ok; }
     [[nodiscard]] QToolButton* closeButton() const { return m_close; }
+    // A few rows high, so the editor above keeps most of the height.
+    [[nodiscard]] QSize sizeHint() const override;
 
 signals:
     // The close button hid the live list.
