@@ -74,7 +74,7 @@ class TestLive : public QObject {
 private:
     test::ScriptedPrompter m_prompter;
     test::ScriptedFileChooser m_chooser;
-    std::unique_ptr<QTemporaryDir> m_work;
+    std::unique_ptr<QTemporaryDir> m_config, m_work;
 
     struct Window {
         std::unique_ptr<TMainFrm> frame;
@@ -111,17 +111,14 @@ private:
     }
     static void closeQuietly(TMainFrm& w)
     {
-        while (w.documentCount() > 0) {
-            w.activeEditor()->document().setModified(false);
-            w.closeActive();
-        }
+        test::discardDocuments(w);
         w.close();
     }
 
 private slots:
     void init()
     {
-        m_work = std::make_unique<QTemporaryDir>();
+        test::freshFolders(m_config, m_work);
         QVERIFY(m_work->isValid());
     }
 

@@ -7,7 +7,9 @@
 #include "main/composerhookup.h"
 #include "main/exfeditor.h"
 #include "main/mainfrm.h"
+#include "screenshotdir.h"
 #include "tools/terrfrm.h"
+#include "testwindow.h"
 #include "tools/toolshookup.h"
 
 #include <QDir>
@@ -26,9 +28,7 @@ private slots:
     {
         QVERIFY(m_config.isValid());
         qputenv("CALDERA_CONFIG_DIR", m_config.path().toLocal8Bit());
-        m_out = qEnvironmentVariable("CALDERA_SCREENSHOT_DIR",
-                                     QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots"));
-        QDir().mkpath(m_out);
+        m_out = test::ScreenshotDir();
     }
 
     void colouredEntryWithLiveFinding()
@@ -68,8 +68,7 @@ private slots:
         ed->SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, 95UL);
         QTest::qWait(100);
         QVERIFY(w.grab().save(m_out + QStringLiteral("/live-colour-data.png")));
-        ed->document().setModified(false);
-        w.closeAll();
+        test::discardDocuments(w);
         w.close();
     }
 
