@@ -7,7 +7,16 @@
 #include "datatable/datatablemodel.h"
 #include "datatable/dttblfrm.h"
 #include "datatable/hdfrm.h"
+#include "datatable/countdlgs.h"
+#include "datatable/crctdlg.h"
+#include "datatable/edtupdn.h"
+#include "datatable/editdlgs.h"
 #include "datatable/newdtdlg.h"
+#include "datatable/numbertext.h"
+#include "datatable/precisiondlgs.h"
+#include "datatable/prszfrm.h"
+#include "datatable/sortdlg.h"
+#include "datatable/tstsetdlg.h"
 #include "entry/analysis.h"
 #include "entry/record.h"
 #include "entry/textfile.h"
@@ -23,7 +32,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTreeWidget>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -87,6 +100,34 @@ void addColumn(QWidget* dlg, const QString& heading, const QString& unit)
 QPushButton* buttonOf(QWidget* dlg, const char* name)
 {
     return dlg->findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+void chooseText(QComboBox* box, const QString& text)
+{
+    const int k = box->findText(text);
+    QVERIFY2(k >= 0, qPrintable(text));
+    box->setCurrentIndex(k);
+}
+
+// Every numeric field of lines first..last, parsed, in order.
+std::vector<double> fieldValues(const TextDocument& doc, int first, int last)
+{
+    std::vector<double> values;
+    for (int L = first; L <= last; ++L)
+        for (int k = 1; k <= 6; ++k) {
+            const std::string f = ReadExforNumber(doc.line(L), k);
+            if (!f.empty())
+                values.push_back(ParseNumber(f).value_or(-1e300));
+        }
+    return values;
+}
+
+std::vector<std::string> column(const DataTable& t, int col)
+{
+    std::vector<std::string> out;
+    for (int r = 2; r < t.gridRowCount(); ++r)
+        out.emplace_back(t.cell(col, r));
+    return out;
 }
 
 } // namespace
@@ -362,6 +403,322 @@ private slots:
         QCOMPARE(std::string(Trim(doc().line(39))), std::string("9."));
         QCOMPARE(std::string(Trim(doc().line(40))), std::string("ENDCOMMON"));
         QCOMPARE(std::string(RecordKey(doc().line(41))), std::string("DATA"));
+    }
+
+
+    void sortFromTheMainWindowKeepsEveryValue()
+    {
+        open("13735.x4", 1);
+        TextDocument& d = doc();
+        const int lines = d.lineCount();
+        const std::string original = d.text();
+        std::vector<double> before = fieldValues(d, 34, 13073);
+        for (const bool yes : {false, true}) {
+            bool seen = false;
+            WhenModal<TSortDlg>([&seen, yes, this](TSortDlg* dlg) {
+                QCOMPARE(dlg->subentBox()->currentText(), QStringLiteral("SUBENTRY 13735001"));
+                QVERIFY(!dlg->sortButton()->isEnabled());
+                dlg->subentBox()->setCurrentIndex(1);
+                QCOMPARE(dlg->table().dataRowCount(), 13040);
+                chooseText(dlg->keyBox(0), QStringLiteral("EN"));
+                QVERIFY(dlg->sortButton()->isEnabled());
+                QVERIFY(!dlg->saveButton()->isEnabled());
+                QTest::mouseClick(dlg->sortButton(), Qt::LeftButton);
+                QCOMPARE(m_prompter->texts().back(), std::string("Sorting is completed. Don`t forget to save results."));
+                QCOMPARE(dlg->pages()->currentIndex(), 1);
+                QVERIFY(dlg->saveButton()->isEnabled());
+                // The sort table maps rows one to one: the grid keys refuse.
+                dlg->tableFrame()->setCurrent(1, 3);
+                QTest::keyClick(dlg->tableFrame()->grid(), Qt::Key_Delete, Qt::ShiftModifier);
+                QCOMPARE(dlg->table().dataRowCount(), 13040);
+                m_prompter->answer(yes ? Answer::Yes : Answer::No);
+                QTest::mouseClick(dlg->saveButton(), Qt::LeftButton);
+                QCOMPARE(m_prompter->texts().back(), std::string("Replace souce table?"));
+                QTest::mouseClick(dlg->exitButton(), Qt::LeftButton);
+                seen = true;
+            });
+            m_window->action(QStringLiteral("prcSort"))->trigger();
+            QVERIFY(seen);
+            if (!yes)
+                QCOMPARE(d.text(), original);
+        }
+        QCOMPARE(d.lineCount(), lines);
+        std::vector<double> after = fieldValues(d, 34, 13073);
+        QCOMPARE(after.size(), before.size());
+        std::vector<double> energies;
+        for (size_t k = 0; k < after.size(); k += 3)
+            energies.push_back(after[k]);
+        QVERIFY(std::is_sorted(energies.begin(), energies.end()));
+        std::vector<double> beforeEnergies;
+        for (size_t k = 0; k < before.size(); k += 3)
+            beforeEnergies.push_back(before[k]);
+        QCOMPARE(energies.front(), *std::min_element(beforeEnergies.begin(), beforeEnergies.end()));
+        QCOMPARE(energies.back(), *std::max_element(beforeEnergies.begin(), beforeEnergies.end()));
+        std::sort(before.begin(), before.end());
+        std::sort(after.begin(), after.end());
+        QVERIFY(before == after);
+    }
+
+    void numericCheckFlagsGroupsAndLaterSubentriesStillLoad()
+    {
+        open("30950.x4", 1);
+        TextDocument& d = doc();
+        const int lines = d.lineCount();
+        bool seen = false;
+        WhenModal<TChckDgtDlg>([&seen, this](TChckDgtDlg* dlg) {
+            QCOMPARE(dlg->windowTitle(), QStringLiteral("Data Table Check For Equal Abscissa"));
+            dlg->subentBox()->setCurrentIndex(1);
+            QVERIFY(!dlg->checkButton()->isEnabled());
+            QVERIFY(!dlg->pages()->isTabVisible(1));
+            chooseText(dlg->keyBox(0), QStringLiteral("ELEMENT"));
+            QTest::mouseClick(dlg->checkButton(), Qt::LeftButton);
+            QCOMPARE(m_prompter->texts().back(), std::string("ATTENTION! Equal X-values were found."));
+            QCOMPARE(dlg->state().result().groups, 7);
+            QVERIFY(dlg->pages()->isTabVisible(1));
+            const int flag = dlg->table().columnCount();
+            QCOMPARE(std::string(dlg->table().heading(flag)), std::string("FLAG"));
+            // Grouped rows are drawn yellow.
+            QAbstractItemModel* m = dlg->tableFrame()->grid()->model();
+            int highlighted = 0;
+            for (int r = 0; r < m->rowCount(); ++r)
+                if (m->index(r, 0).data(Qt::BackgroundRole).value<QBrush>().color() == Qt::yellow) {
+                    ++highlighted;
+                    QVERIFY(!std::string(dlg->table().cell(flag, r + 2)).empty());
+                }
+            QVERIFY(highlighted >= 14);
+            dlg->saveFlagBox()->setChecked(true);
+            m_prompter->answer(Answer::Yes);
+            QTest::mouseClick(dlg->saveButton(), Qt::LeftButton);
+            QVERIFY(!dlg->saveButton()->isEnabled());
+            QCOMPARE(dlg->subentBox()->currentIndex(), 1);
+
+            // Subentry 004 below the grown section still loads its 20 rows.
+            dlg->subentBox()->setCurrentIndex(3);
+            QCOMPARE(dlg->table().dataRowCount(), 20);
+            const TSubent* s = dlg->subent();
+            QVERIFY(s);
+            QCOMPARE(std::string(dlg->table().cell(1, 2)), ReadExforNumber(doc().line(s->firstDataRowLine), 1));
+            QCOMPARE(std::string(dlg->table().cell(6, 21)),
+                     ReadExforNumber(doc().line(s->firstDataRowLine + 19), 6));
+            QTest::mouseClick(dlg->okButton(), Qt::LeftButton);
+            seen = true;
+        });
+        m_window->action(QStringLiteral("srvChDgt"))->trigger();
+        QVERIFY(seen);
+        QCOMPARE(d.lineCount(), lines + 24);
+        QCOMPARE(std::string(Trim(d.line(69))), std::string("DATA                 7         22"));
+        QVERIFY(std::string(d.line(71)).find("FLAG") != std::string::npos);
+        for (const TSubent& s : m_window->analysis().subents)
+            QCOMPARE(QString::fromStdString(SubentProblem(s)), QString());
+    }
+
+    void precisionOfOneColumnAndOfTheTable()
+    {
+        open("10319.x4", 40);
+        bool seen = false;
+        WhenModal<TNewDtDlg>([&seen, this](TNewDtDlg* dlg) {
+            dlg->tableFrame()->setCurrent(3, 1);
+            WhenModal<TPrcDlg>([](TPrcDlg* p) {
+                QCOMPARE(p->windowTitle(), QStringLiteral("Prescision for column DATA-CM"));
+                TPrszFrm* f = p->frame();
+                QVERIFY(f->fixedButton()->isChecked());
+                QCOMPARE(f->decimalEdit()->text(), QStringLiteral("3"));
+                f->decimalEdit()->setText(QStringLiteral("2"));
+                QCOMPARE(f->fixedExample()->text(), QStringLiteral("Example:  1.01"));
+                QTest::mouseClick(p->okButton(), Qt::LeftButton);
+            });
+            QTest::mouseClick(buttonOf(dlg, "ClPrecBtn"), Qt::LeftButton);
+            QCOMPARE(column(dlg->table(), 3),
+                     (std::vector<std::string>{"0.69", "0.62", "0.61", "0.61", "0.59", "0.54"}));
+            QVERIFY(buttonOf(dlg, "UndoBtn")->isEnabled());
+
+            // Table precision without a change rewrites nothing.
+            const DataTable before = dlg->table();
+            WhenModal<TPrsTblDlg>([](TPrsTblDlg* p) {
+                QCOMPARE(p->windowTitle(), QStringLiteral("Set Precision for DATA Table"));
+                QCOMPARE(p->list()->topLevelItemCount(), 4);
+                QCOMPARE(p->precisionBox()->title(), QStringLiteral("Precision for ANG-CM"));
+                QVERIFY(!p->defaultsBox()->isVisible());
+                p->list()->setCurrentItem(p->list()->topLevelItem(2));
+                QCOMPARE(p->precisionBox()->title(), QStringLiteral("Precision for DATA-CM"));
+                QTest::mouseClick(p->okButton(), Qt::LeftButton);
+            });
+            QTest::mouseClick(buttonOf(dlg, "TblPrecBtn"), Qt::LeftButton);
+            for (int c = 1; c <= 4; ++c)
+                QVERIFY(column(dlg->table(), c) == column(before, c));
+            m_prompter->answer(Answer::Yes);
+            dlg->reject();
+            seen = true;
+        });
+        m_window->action(QStringLiteral("inpEdit"))->trigger();
+        QVERIFY(seen);
+        QCOMPARE(doc().text(), fileText("10319.x4"));
+    }
+
+    void rowColumnValueAndCalculationDialogs()
+    {
+        std::vector<std::pair<std::string, std::string>> titles{{"EN", "MEV"}, {"DATA", "B"}, {"DATA-ERR", "PER-CENT"}};
+        TNewDtDlg dlg(m_tables->services());
+        dlg.table() = DataTable();
+        dlg.table().reset(3, 3);
+        dlg.table().setEmpty(false);
+        for (int c = 1; c <= 3; ++c) {
+            dlg.table().setCell(c, 0, titles[static_cast<size_t>(c - 1)].first);
+            dlg.table().setCell(c, 1, titles[static_cast<size_t>(c - 1)].second);
+            for (int r = 2; r <= 4; ++r)
+                dlg.table().setCell(c, r, std::to_string(r - 1) + ".");
+        }
+        dlg.tableFrame()->reload();
+        dlg.show();
+        DataTable& t = dlg.table();
+
+        // Copy row 2 twice: rows 2, 3, 4 the same, the old row 3 moves to 5.
+        dlg.tableFrame()->setCurrent(1, 2);
+        WhenModal<TInpRowDlg>([](TInpRowDlg* r) {
+            QCOMPARE(r->windowTitle(), QStringLiteral("Copy Row"));
+            QCOMPARE(r->currentLabel()->text(), QStringLiteral("Current row : 2"));
+            r->countEdit()->setText(QStringLiteral("2"));
+            QTest::mouseClick(r->okButton(), Qt::LeftButton);
+        });
+        QTest::mouseClick(buttonOf(&dlg, "RwCopyBtn"), Qt::LeftButton);
+        QCOMPARE(column(t, 1), (std::vector<std::string>{"1.", "2.", "2.", "2.", "3."}));
+        QCOMPARE(dlg.tableFrame()->currentRow(), 4);
+
+        // A count that is no integer keeps the delete dialogs open.
+        WhenModal<TDelRwDlg>([this](TDelRwDlg* r) {
+            QCOMPARE(r->countEdit()->maximum(), 2);
+            r->countEdit()->setText(QStringLiteral("x"));
+            QTest::mouseClick(r->okButton(), Qt::LeftButton);
+            QVERIFY(r->isVisible());
+            QCOMPARE(m_prompter->texts().back(), std::string("Wrong number of rows"));
+            r->toEndBox()->setChecked(true);
+            QTest::mouseClick(r->okButton(), Qt::LeftButton);
+        });
+        QTest::mouseClick(buttonOf(&dlg, "RwDelBtn"), Qt::LeftButton);
+        QCOMPARE(t.dataRowCount(), 3);
+        WhenModal<TDelClmnDlg>([this](TDelClmnDlg* c) {
+            c->countEdit()->setText(QStringLiteral("1.5"));
+            QTest::mouseClick(c->okButton(), Qt::LeftButton);
+            QCOMPARE(m_prompter->texts().back(), std::string("Error in number of columns"));
+            QTest::mouseClick(c->cancelButton(), Qt::LeftButton);
+        });
+        QTest::mouseClick(buttonOf(&dlg, "ClDelBtn"), Qt::LeftButton);
+        QCOMPARE(t.columnCount(), 3);
+
+        // Set Value from row 3 up to row 1 writes 7. into rows 1 to 3.
+        WhenModal<TAssignDlg>([](TAssignDlg* a) {
+            QCOMPARE(a->windowTitle(), QStringLiteral("Column Value Set"));
+            a->columnBox()->setCurrentIndex(1);
+            a->constantEdit()->setText(QStringLiteral("7"));
+            a->startEdit()->setText(QStringLiteral("3"));
+            a->endEdit()->setText(QStringLiteral("1"));
+            QTest::mouseClick(a->okButton(), Qt::LeftButton);
+        });
+        QTest::mouseClick(buttonOf(&dlg, "ClSetBtn"), Qt::LeftButton);
+        QCOMPARE(column(t, 2), (std::vector<std::string>{"7.", "7.", "7."}));
+
+        // Per cent to absolute units, then a division by zero.
+        WhenModal<TCulcDlg>([](TCulcDlg* c) {
+            c->argumentBox()->setCurrentIndex(2);
+            QVERIFY(c->convertGroup()->isVisible());
+            QCOMPARE(c->convertBox()->text(), QStringLiteral("To Absolute Units"));
+            c->convertBox()->setChecked(true);
+            c->baseBox()->setCurrentIndex(1);
+            c->resultBox()->setCurrentIndex(2);
+            QCOMPARE(c->formulaLabel()->text(), QStringLiteral("DATA-ERR = Convert DATA-ERR To Absolute Units for DATA"));
+            QTest::mouseClick(c->okButton(), Qt::LeftButton);
+            QVERIFY(!c->isVisible());
+        });
+        QTest::mouseClick(buttonOf(&dlg, "ClCalcBtn"), Qt::LeftButton);
+        QCOMPARE(std::string(t.unit(3)), std::string("B"));
+        QCOMPARE(ParseNumber(t.cell(3, 2)).value_or(0), 0.07);
+        WhenModal<TCulcDlg>([this](TCulcDlg* c) {
+            c->argumentBox()->setCurrentIndex(0);
+            chooseText(c->functionBox(), QStringLiteral("/"));
+            QVERIFY(c->constantEdit()->isVisible());
+            c->constantEdit()->setText(QStringLiteral("0"));
+            c->resultBox()->setCurrentIndex(0);
+            QTest::mouseClick(c->okButton(), Qt::LeftButton);
+            QCOMPARE(m_prompter->texts().back(), std::string("Error in calculations"));
+        });
+        QTest::mouseClick(buttonOf(&dlg, "ClCalcBtn"), Qt::LeftButton);
+
+        // Move Left on column 1 is refused; the table sort orders by a key.
+        dlg.tableFrame()->setCurrent(1, 1);
+        QTest::mouseClick(buttonOf(&dlg, "ClLeftBtn"), Qt::LeftButton);
+        QCOMPARE(m_prompter->texts().back(), std::string("Left shift is impossible"));
+        t.setCell(1, 2, "3.");
+        t.setCell(1, 3, "1.");
+        t.setCell(1, 4, "2.");
+        WhenModal<TDtSrtDlg>([](TDtSrtDlg* s) {
+            QVERIFY(!s->okButton()->isEnabled());
+            s->keyBox(0)->setCurrentIndex(1);
+            QTest::mouseClick(s->okButton(), Qt::LeftButton);
+        });
+        QTest::mouseClick(buttonOf(&dlg, "SortBtn"), Qt::LeftButton);
+        QCOMPARE(column(t, 1), (std::vector<std::string>{"1.", "2.", "3."}));
+        QTest::mouseClick(buttonOf(&dlg, "UndoBtn"), Qt::LeftButton);
+        QCOMPARE(column(t, 1), (std::vector<std::string>{"3.", "1.", "2."}));
+        m_prompter->answer(Answer::Yes);
+        dlg.reject();
+    }
+
+    void validationAndPasteDialogs()
+    {
+        TNewDtDlg dlg(m_tables->services());
+        DataTable& t = dlg.table();
+        t.reset(2, 1200);
+        t.setEmpty(false);
+        t.setCell(1, 0, "ANG");
+        t.setCell(1, 1, "ADEG");
+        t.setCell(2, 0, "DATA");
+        t.setCell(2, 1, "B");
+        for (int r = 2; r < t.gridRowCount(); ++r) {
+            t.setCell(1, r, "10.");
+            t.setCell(2, r, "1.");
+        }
+        t.setCell(1, 3, "190.");
+        t.setPasteRow(1100);
+        dlg.tableFrame()->reload();
+        dlg.show();
+
+        // The angle 190 is corrected to 19.
+        WhenModal<TTstSetDlg>([](TTstSetDlg* o) {
+            QCOMPARE(o->windowTitle(), QStringLiteral("Options for DATA Validation"));
+            QCOMPARE(o->cellText(0, 0), QStringLiteral("ANG"));
+            QCOMPARE(o->cellText(0, 7), QStringLiteral("180"));
+            QCOMPARE(o->checkButton()->text(), QStringLiteral("CHECK"));
+            WhenModal<TCrctDlg>([](TCrctDlg* c) {
+                QCOMPARE(c->windowTitle(), QStringLiteral("Wrong  Value"));
+                QCOMPARE(c->messageLabel()->text(),
+                         QStringLiteral("ATTENTION! Correct wrong value (Absolute value in column ANG must be >= 0. <= 180. )"));
+                QCOMPARE(c->valueEdit()->text(), QStringLiteral("190."));
+                QCOMPARE(c->neighbour(0)->text(), QStringLiteral("10."));
+                QCOMPARE(c->neighbour(2)->text(), QStringLiteral("1."));
+                c->valueEdit()->setText(QStringLiteral("19."));
+                QTest::mouseClick(c->okButton(), Qt::LeftButton);
+            });
+            QTest::mouseClick(o->checkButton(), Qt::LeftButton);
+        });
+        QTest::mouseClick(buttonOf(&dlg, "ClCheckBtn"), Qt::LeftButton);
+        QCOMPARE(std::string(t.cell(1, 3)), std::string("19."));
+        QCOMPARE(m_prompter->texts().back(), std::string("Checking is finished"));
+
+        // Paste reaches every row of a long table; two lines inserted at row 1100.
+        QApplication::clipboard()->setText(QStringLiteral("20 2\n30 3\n"));
+        WhenModal<TPstDlg>([](TPstDlg* p) {
+            QCOMPARE(p->startRowEdit()->maximum(), 1200);
+            QCOMPARE(p->startRowEdit()->text(), QStringLiteral("1100"));
+            p->memo()->setPlainText(QStringLiteral("20 2\n30 3"));
+            QTest::mouseClick(p->okButton(), Qt::LeftButton);
+        });
+        QTest::mouseClick(buttonOf(&dlg, "PasteBtn"), Qt::LeftButton);
+        QCOMPARE(t.dataRowCount(), 1202);
+        QCOMPARE(std::string(t.cell(1, 1101)), std::string("20."));
+        QCOMPARE(std::string(t.cell(2, 1102)), std::string("3."));
+        QCOMPARE(std::string(t.cell(1, 1103)), std::string("10."));
+        m_prompter->answer(Answer::Yes);
+        dlg.reject();
     }
 
 private:

@@ -4,6 +4,7 @@
 #include "datatable/dttblfrm.h"
 #include "datatable/newdtdlg.h"
 #include "datatable/sectioninput.h"
+#include "datatable/sortdlg.h"
 #include "entry/analysis.h"
 #include "entry/composerregistry.h"
 #include "entry/record.h"
@@ -36,6 +37,8 @@ TDataTableHookup::TDataTableHookup(TMainFrm& window) : QObject(&window), m_windo
     registerComposers();
     wire("inpDATA", [this] { inputData(); });
     wire("inpCOMMON", [this] { inputCommon(); });
+    wire("prcSort", [this] { sortData(); });
+    wire("srvChDgt", [this] { checkData(); });
     m_window.updateActions();
 }
 
@@ -126,6 +129,34 @@ void TDataTableHookup::inputCommon()
     if (SaveCommonTable(*doc, a, dlg.table(), static_cast<Placement>(dlg.panel()->chosen()), caret,
                         m_window.prompter()))
         m_window.refresh();
+}
+
+EntryTableSource TDataTableHookup::entrySource()
+{
+    EntryTableSource source;
+    source.doc = m_window.activeDocument();
+    source.analyse = [this, doc = source.doc] { return AnalyseEntry(*doc, m_window.keywordLookup()); };
+    source.written = [this] { m_window.refresh(); };
+    source.prompter = &m_window.prompter();
+    const EntryAnalysis a = source.analyse();
+    source.entryText = QStringLiteral("ENTRY ") + FromLatin1(a.entryNumber);
+    return source;
+}
+
+void TDataTableHookup::sortData()
+{
+    if (!m_window.activeDocument())
+        return;
+    TSortDlg dlg(entrySource(), &m_window);
+    dlg.exec();
+}
+
+void TDataTableHookup::checkData()
+{
+    if (!m_window.activeDocument())
+        return;
+    TChckDgtDlg dlg(entrySource(), &m_window);
+    dlg.exec();
 }
 
 } // namespace caldera

@@ -10,6 +10,7 @@
 namespace caldera {
 
 class TMainFrm;
+struct EntryTableSource;
 
 // Puts the numeric tables into the main window: the "Data Table" and "Input
 // of Common Data" dialogs behind "DATA" and "COMMON..." (and EDIT of a DATA,
@@ -26,9 +27,12 @@ public:
 
     void inputData();
     void inputCommon();
+    void sortData();
+    void checkData();
 
 private:
     void registerComposers();
+    [[nodiscard]] EntryTableSource entrySource();
     void wire(const char* name, std::function<void()> handler);
 
     TMainFrm& m_window;
