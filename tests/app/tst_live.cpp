@@ -309,6 +309,14 @@ private slots:
         colour->trigger();
         QVERIFY(w.live->lexer(ed));
         QTRY_COMPARE(styleAt(ed, 4, 1), static_cast<int>(RecordStyle::Keyword));
+        // The lexer leaves the editor's layout alone, and a new font keeps the colours.
+        QCOMPARE(ed->tabWidth(), 11);
+        const long keywordColour = send(ed, QsciScintillaBase::SCI_STYLEGETFORE, 2);
+        QVERIFY(keywordColour != send(ed, QsciScintillaBase::SCI_STYLEGETFORE, 0));
+        ed->applyFont(QStringLiteral("Liberation Mono"), 13);
+        QCOMPARE(send(ed, QsciScintillaBase::SCI_STYLEGETSIZE, 2), 13L);
+        QCOMPARE(send(ed, QsciScintillaBase::SCI_STYLEGETSIZE, 0), 13L);
+        QCOMPARE(send(ed, QsciScintillaBase::SCI_STYLEGETFORE, 2), keywordColour);
 
         live->trigger();
         QVERIFY(!w.frame->settings().liveCheck);
@@ -329,7 +337,10 @@ private slots:
         w.live->checkNow();
         QVERIFY(waitForResult(w.live));
         QCOMPARE(markedLines(ed), 1);
-        closeQuietly(*w.frame);
+        // Without a document the count goes.
+        test::discardDocuments(*w.frame);
+        QTRY_VERIFY(!w.live->countLabel()->isVisible());
+        w.frame->close();
     }
 };
 

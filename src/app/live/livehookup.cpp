@@ -189,7 +189,11 @@ void TLiveHookup::attach(ExfEditor* editor)
             QToolTip::showText(editor->viewport()->mapToGlobal(QPoint(x, y)), text, editor);
     });
     connect(editor, &QsciScintillaBase::SCN_DWELLEND, this, [](int, int, int) { QToolTip::hideText(); });
-    connect(editor, &QObject::destroyed, this, [this, editor] { m_docs.remove(editor); });
+    connect(editor, &QObject::destroyed, this, [this, editor] {
+        m_docs.remove(editor);
+        // Once the window has let the document go: the count follows the active one.
+        QTimer::singleShot(0, this, &TLiveHookup::updateStatus);
+    });
 }
 
 void TLiveHookup::applySettings()
@@ -247,8 +251,10 @@ void TLiveHookup::onCaretMoved(ExfEditor* editor)
 void TLiveHookup::onActiveChanged()
 {
     ExfEditor* editor = active();
-    if (!editor)
+    if (!editor) {
+        updateStatus();
         return;
+    }
     attach(editor);
     updateStatus();
     updatePanel(true);
