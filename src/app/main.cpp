@@ -3,6 +3,7 @@
 #include "main/composerhookup.h"
 #include "main/mainfrm.h"
 #include "live/livehookup.h"
+#include "office/officehookup.h"
 #include "tools/toolshookup.h"
 #include "trans/transhookup.h"
 
@@ -29,9 +30,11 @@ int main(int argc, char** argv)
     auto* tools = new caldera::TToolsHookup(window);
     // TRANS mode: its documents and commands (after the tools, whose TRANS
     // twins it attaches).
-    new caldera::TTransHookup(window);
+    auto* trans = new caldera::TTransHookup(window);
     // EXFOR colouring and live checking in the editors (owned by the window).
     new caldera::TLiveHookup(window, tools->entryResults());
+    // Office files: table import and export, TRANS Information as a table.
+    new caldera::TOfficeHookup(window, trans);
     QThread::msleep(500);
     window.show();
     splash.finish(&window);

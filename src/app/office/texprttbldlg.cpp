@@ -31,6 +31,7 @@ TExprtTblDlg::TExprtTblDlg(Prompter& prompter, FileChooser& chooser, std::string
     fileRow->addWidget(new QLabel(QStringLiteral("File Name"), this));
     m_file = new QLineEdit(QString::fromLatin1(kDefaultExportName), this);
     m_file->setObjectName(QStringLiteral("FlNmEdt"));
+    m_file->setMinimumWidth(320);
     fileRow->addWidget(m_file, 1);
     auto* browse = new QPushButton(QStringLiteral("Browse"), this);
     browse->setObjectName(QStringLiteral("BrwsBtn"));

@@ -61,6 +61,7 @@ TImpNewDlg::TImpNewDlg(OfficeService& office, Prompter& prompter, FileChooser& c
     fileRow->addWidget(new QLabel(QStringLiteral("File Name"), this));
     m_file = new QLineEdit(this);
     m_file->setObjectName(QStringLiteral("FlNmEdt"));
+    m_file->setMinimumWidth(320);
     fileRow->addWidget(m_file, 1);
     auto* browse = new QPushButton(QStringLiteral("Browse"), this);
     browse->setObjectName(QStringLiteral("BrwsBtn"));

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "datatable/validation.h"
+#include "office/qtofficefiles.h"
+
+#include <QObject>
+
+#include <string>
+
+namespace caldera {
+
+class DataTable;
+class OfficeService;
+class TMainFrm;
+class TTransHookup;
+struct TransInformation;
+
+// Puts the office files into the window: the "Import" and "Table Export"
+// dialogs behind the table dialogs' buttons, and the "Data Base" export of
+// TRANS Information. Documents are shown in the desktop's programs through an
+// opener that tests replace.
+class TOfficeHookup : public QObject {
+    Q_OBJECT
+public:
+    TOfficeHookup(TMainFrm& window, TTransHookup* trans);
+
+    // Null: the desktop's programs again.
+    void setOpener(DocumentOpener* opener) { m_opener = opener ? opener : &m_desktop; }
+
+    // "Import" and then the import into the table; true when the table changed.
+    bool importTable(DataTable& table, const CorrectionDialog& correction, QWidget* parent);
+    // "Table Export" and then the export; true when a file was written. An
+    // empty table is refused before the dialog opens.
+    bool exportTable(const DataTable& table, QWidget* parent);
+    // "Data Base": the information as a word-processor table.
+    void exportTransDatabase(const TransInformation& info, QWidget* parent);
+
+    [[nodiscard]] OfficeFiles& files() { return m_files; }
+
+private:
+    [[nodiscard]] OfficeService service();
+    void initFolders();
+
+    TMainFrm& m_window;
+    QtOfficeFiles m_files;
+    DesktopOpener m_desktop;
+    DocumentOpener* m_opener = &m_desktop;
+    std::string m_importFolder;
+    std::string m_exportFolder;
+};
+
+} // namespace caldera
