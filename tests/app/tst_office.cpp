@@ -2,6 +2,9 @@
 // hookup: import and export through the window's prompter and file chooser,
 // and TRANS Information written as a word-processor table.
 #include "datatable/datatable.h"
+#include "datatable/datatablehookup.h"
+#include "datatable/dttblfrm.h"
+#include "datatable/newdtdlg.h"
 #include "office/officehookup.h"
 #include "office/officeservice.h"
 #include "office/previewdlg.h"
@@ -25,6 +28,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTableView>
 #include <QTest>
 
 using namespace caldera;
@@ -222,6 +226,46 @@ private slots:
         QCOMPARE(back.dataRowCount(), 2);
         QCOMPARE(std::string(back.cell(1, 2)), std::string("1.5"));
         QCOMPARE(std::string(back.cell(2, 3)), std::string("135."));
+    }
+
+    void importAndExportFromTheDataTableDialog()
+    {
+        QFile f(path("a.txt"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("1.0   2.0\n3.0 4.0\n");
+        f.close();
+        auto* tables = new TDataTableHookup(*m_window);
+        TNewDtDlg dlg(tables->services());
+        dlg.show();
+        QPushButton* import = dlg.button(TNewDtDlg::Button::Import);
+        QPushButton* exportButton = dlg.button(TNewDtDlg::Button::Export);
+        QVERIFY(import->isVisible());
+        QVERIFY(exportButton->isVisible());
+
+        // Export of the fresh table is refused before any dialog.
+        QTest::mouseClick(exportButton, Qt::LeftButton);
+        QCOMPARE(m_prompter.texts(), Strings{"Data Table is empty"});
+
+        WhenModal<TImpNewDlg>([this](TImpNewDlg* d) {
+            QVERIFY(child<QRadioButton>(d, "NwTblRb")->isChecked());
+            d->setFileName(path("a.txt"));
+            QTest::mouseClick(child<QPushButton>(d, "OKBtn"), Qt::LeftButton);
+        });
+        QTest::mouseClick(import, Qt::LeftButton);
+        QCOMPARE(dlg.table().dataRowCount(), 2);
+        QCOMPARE(std::string(dlg.table().cell(2, 3)), std::string("4.0"));
+        QCOMPARE(dlg.tableFrame()->grid()->model()->rowCount(), 2);
+        QVERIFY(dlg.findButton("UndoBtn")->isEnabled());
+
+        WhenModal<TExprtTblDlg>([](TExprtTblDlg* d) {
+            child<QLineEdit>(d, "FlNmEdt")->setText(QStringLiteral("out"));
+            QTest::mouseClick(child<QPushButton>(d, "OKBtn"), Qt::LeftButton);
+        });
+        QTest::mouseClick(exportButton, Qt::LeftButton);
+        QFile out(path("out.TXT"));
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        QCOMPARE(out.readAll(), QByteArray("\r\n\r\n1.0        2.0\r\n3.0        4.0\r\n"));
+        dlg.table().setModified(false);
     }
 
     void transInformationAsAWordTable()

@@ -1,7 +1,9 @@
 #include "office/officehookup.h"
 
 #include "config/settings.h"
+#include "datatable/crctdlg.h"
 #include "datatable/datatable.h"
+#include "datatable/newdtdlg.h"
 #include "datatable/tableexport.h"
 #include "datatable/tableimport.h"
 #include "datatable/tableedit.h"
@@ -36,10 +38,22 @@ public:
 
 TOfficeHookup::TOfficeHookup(TMainFrm& window, TTransHookup* trans) : QObject(&window), m_window(window)
 {
+    TNewDtDlg::setDefaultButtonHandler(TNewDtDlg::Button::Import, [this](TNewDtDlg& dlg) {
+        if (importTable(dlg.table(), TCrctDlg::Runner(&dlg), &dlg))
+            dlg.tableChanged();
+    });
+    TNewDtDlg::setDefaultButtonHandler(TNewDtDlg::Button::Export,
+                                       [this](TNewDtDlg& dlg) { (void)exportTable(dlg.table(), &dlg); });
     if (trans) {
         trans->setDatabaseExport(
             [this](const TransInformation& info, QWidget* parent) { exportTransDatabase(info, parent); });
     }
+}
+
+TOfficeHookup::~TOfficeHookup()
+{
+    TNewDtDlg::setDefaultButtonHandler(TNewDtDlg::Button::Import, nullptr);
+    TNewDtDlg::setDefaultButtonHandler(TNewDtDlg::Button::Export, nullptr);
 }
 
 OfficeService TOfficeHookup::service()

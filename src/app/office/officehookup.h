@@ -16,13 +16,14 @@ class TTransHookup;
 struct TransInformation;
 
 // Puts the office files into the window: the "Import" and "Table Export"
-// dialogs behind the table dialogs' buttons, and the "Data Base" export of
+// dialogs behind the "Data Table" dialog's buttons, and the "Data Base" export of
 // TRANS Information. Documents are shown in the desktop's programs through an
 // opener that tests replace.
 class TOfficeHookup : public QObject {
     Q_OBJECT
 public:
     TOfficeHookup(TMainFrm& window, TTransHookup* trans);
+    ~TOfficeHookup() override;
 
     // Null: the desktop's programs again.
     void setOpener(DocumentOpener* opener) { m_opener = opener ? opener : &m_desktop; }
