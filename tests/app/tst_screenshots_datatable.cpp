@@ -4,7 +4,16 @@
 #include "datatable/cmndlg.h"
 #include "datatable/datatablehookup.h"
 #include "datatable/dttblfrm.h"
+#include "datatable/countdlgs.h"
+#include "datatable/crctdlg.h"
+#include "datatable/editdlgs.h"
 #include "datatable/newdtdlg.h"
+#include "datatable/precisiondlgs.h"
+#include "datatable/precisionstore.h"
+#include "datatable/reformat.h"
+#include "datatable/prszfrm.h"
+#include "datatable/sortdlg.h"
+#include "datatable/tstsetdlg.h"
 #include "datatable/sectioninput.h"
 #include "entry/analysis.h"
 #include "entry/memorydocument.h"
@@ -17,6 +26,11 @@
 #include "scriptedprompter.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -73,6 +87,102 @@ private slots:
         dlg.commonFrame()->tableFrame()->reload();
         dlg.panel()->setOptions(2, false, true, true, true);
         shoot(dlg, "common");
+    }
+
+    void smallDialogs()
+    {
+        DataTable t;
+        std::vector<std::string> lines;
+        {
+            std::string text, error;
+            QVERIFY(ReadTextFile(CALDERA_EXFOR_DIR "/entries/10319.x4", text, error));
+            MemoryDocument doc(text);
+            for (int L = 37; L <= 46; ++L)
+                lines.emplace_back(doc.line(L));
+        }
+        QVERIFY(TableFromSectionLines(t, "DATA", lines, m_prompter));
+        {
+            TInpRowDlg dlg(QStringLiteral("Insert Rows"), QStringLiteral("Current row : 2"),
+                           QStringLiteral("Number of Rows to Insert"));
+            shoot(dlg, "insert-rows");
+        }
+        {
+            TDelRwDlg dlg(2, 6, m_prompter);
+            shoot(dlg, "delete-rows");
+        }
+        {
+            TDelClmnDlg dlg(2, 4, m_prompter);
+            shoot(dlg, "delete-columns");
+        }
+        {
+            TAssignDlg dlg(t, 3, m_prompter);
+            dlg.constantEdit()->setText(QStringLiteral("0.5"));
+            shoot(dlg, "set-value");
+        }
+        {
+            TCulcDlg dlg(t, m_tables->precision().working, m_prompter);
+            dlg.argumentBox()->setCurrentIndex(3);
+            dlg.resultBox()->setCurrentIndex(3);
+            dlg.baseBox()->setCurrentIndex(2);
+            dlg.convertBox()->setChecked(true);
+            shoot(dlg, "calculate");
+        }
+        {
+            TPstDlg dlg(t, QStringLiteral("18.  1.9  0.5  3.5\n20.  2.0  0.48 3.6"), m_prompter);
+            shoot(dlg, "paste");
+        }
+        {
+            TDtSrtDlg dlg(t);
+            dlg.keyBox(0)->setCurrentIndex(1);
+            shoot(dlg, "table-sort");
+        }
+        {
+            TPrcDlg dlg(QStringLiteral("Prescision for column DATA-CM"));
+            PrecisionOptions o;
+            o.decimal = 3;
+            dlg.frame()->load(o);
+            shoot(dlg, "column-precision");
+        }
+        {
+            PrecisionStore store;
+            QVERIFY(PrepareTablePrecision(t, store));
+            TPrsTblDlg dlg(t, store, nullptr, m_prompter);
+            dlg.list()->setCurrentItem(dlg.list()->topLevelItem(2));
+            shoot(dlg, "table-precision");
+        }
+        {
+            TTstSetDlg dlg(t, m_prompter);
+            shoot(dlg, "validation-options");
+        }
+        {
+            TCrctDlg dlg(MakeCorrectionRequest(t, 1, 3, KindMessage(kKindAngle), "190."));
+            shoot(dlg, "wrong-value");
+        }
+    }
+
+    void sortAndCheck()
+    {
+        std::string text, error;
+        QVERIFY(ReadTextFile(CALDERA_EXFOR_DIR "/entries/30950.x4", text, error));
+        MemoryDocument doc(text);
+        EntryTableSource source;
+        source.doc = &doc;
+        source.analyse = [&doc] { return AnalyseEntry(doc, BibKeywordLookup()); };
+        source.prompter = &m_prompter;
+        source.entryText = QStringLiteral("ENTRY 30950");
+        {
+            TSortDlg dlg(source);
+            dlg.subentBox()->setCurrentIndex(1);
+            dlg.keyBox(0)->setCurrentIndex(1);
+            shoot(dlg, "main-sort");
+        }
+        {
+            TChckDgtDlg dlg(source);
+            dlg.subentBox()->setCurrentIndex(1);
+            dlg.keyBox(0)->setCurrentIndex(dlg.keyBox(0)->findText(QStringLiteral("ELEMENT")));
+            dlg.checkButton()->click();
+            shoot(dlg, "numeric-check");
+        }
     }
 
 private:

@@ -179,7 +179,7 @@ CalculationRequest TCulcDlg::request() const
     r.function = m_convert->isChecked() ? std::string() : Latin1(m_function->currentText());
     r.constant = Latin1(m_constant->text());
     r.result = columnOf(m_result, false);
-    r.convert = m_convertGroup->isVisible() && m_convert->isChecked();
+    r.convert = !m_convertGroup->isHidden() && m_convert->isChecked();
     r.base = columnOf(m_base, false);
     return r;
 }

@@ -326,3 +326,22 @@ TEST(DataTable, StatusPanelsAndTitles)
     t.setCell(2, 2, "short");
     EXPECT_EQ(t.cell(2, 3), longText);
 }
+
+TEST(GridKeys, BlankColumnKeepsTheLimitAndTakesTheUndoCopy)
+{
+    test::ScriptedPrompter p;
+    DataTable t = test::makeTable({{"EN", "MEV"}, {"DATA", "B"}}, {{"1.", "2."}});
+    ASSERT_TRUE(InsertBlankColumn(t, 2, p));
+    EXPECT_EQ(t.columnHeadings(), (std::vector<std::string>{"EN", "", "DATA"}));
+    EXPECT_TRUE(t.isModified());
+    ASSERT_TRUE(t.restoreUndoCopy());
+    EXPECT_EQ(t.columnCount(), 2);
+
+    std::vector<std::pair<std::string, std::string>> titles(18, {"DATA", "B"});
+    DataTable full = test::makeTable(titles, {});
+    EXPECT_FALSE(InsertBlankColumn(full, 1, p));
+    EXPECT_EQ(full.columnCount(), 18);
+    EXPECT_EQ(p.texts().back(), "Total column number should be less than 18");
+    DataTable empty;
+    EXPECT_FALSE(InsertBlankColumn(empty, 1, p));
+}
