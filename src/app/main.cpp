@@ -1,3 +1,4 @@
+#include "chart/tcharthookup.h"
 #include "datatable/datatablehookup.h"
 #include "main/aboutdialog.h"
 #include "main/composerhookup.h"
@@ -35,6 +36,8 @@ int main(int argc, char** argv)
     new caldera::TLiveHookup(window, tools->entryResults());
     // Office files: table import and export, TRANS Information as a table.
     new caldera::TOfficeHookup(window, trans);
+    // The data charts and the screen-capture window (owned by the window).
+    new caldera::TChartHookup(window);
     QThread::msleep(500);
     window.show();
     splash.finish(&window);
