@@ -49,6 +49,7 @@ QWidget* TAxSclDlg::makeGroup(Group& g, const QString& title, const QString& pre
     g.format = new QComboBox(box);
     g.format->setObjectName(prefix + QStringLiteral("FrmtCmbBx"));
     g.format->setEditable(true);
+    g.format->setMinimumWidth(150);
     g.format->addItems({QStringLiteral("0.#####"), QStringLiteral("0.0"), QStringLiteral("0.#"),
                         QStringLiteral("#,##0.00"), QStringLiteral("#.0\"x10\"E+0")});
     form->addRow(QStringLiteral("Minimum"), g.minimum);

@@ -4,6 +4,7 @@
 #include "chart/tdtchrtnewdlg.h"
 #include "chart/tnewgrphdlg.h"
 #include "entry/analysis.h"
+#include "entry/position.h"
 #include "entry/record.h"
 #include "main/exfeditor.h"
 #include "main/mainfrm.h"
@@ -68,6 +69,19 @@ ChartEntries TChartHookup::entries(bool trans) const
     }
     out.active = out.entries.empty() ? -1 : 0;
     return out;
+}
+
+std::optional<TSubent> TChartHookup::caretSubent() const
+{
+    const TextDocument* doc = m_window.activeDocument();
+    if (!doc)
+        return std::nullopt;
+    const std::vector<TSubent>& subents = m_window.analysis().subents;
+    const Position p = QueryPosition(subents, doc->caretLine());
+    if (p.subentIndex < 0 || p.subentIndex >= static_cast<int>(subents.size()) ||
+        subents[static_cast<size_t>(p.subentIndex)].noSubent)
+        return std::nullopt;
+    return subents[static_cast<size_t>(p.subentIndex)];
 }
 
 void TChartHookup::openChart(bool trans)

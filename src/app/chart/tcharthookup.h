@@ -32,6 +32,8 @@ public:
     [[nodiscard]] ChartEntries entries(bool trans) const;
 
     void openChart(bool trans);
+    // The subentry at the caret of the active document (none on a NOSUBENT).
+    [[nodiscard]] std::optional<TSubent> caretSubent() const;
     // The chart of a data table being edited; `subent` gives its information texts.
     void openTableChart(QWidget* parent, const DataTable& table, std::optional<TSubent> subent);
 

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImageWriter>
@@ -135,7 +136,7 @@ QWidget* TChrtFrm::buildPanel()
 {
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("ChrtPnl"));
-    panel->setFixedWidth(270);
+    panel->setFixedWidth(290);
     auto* v = new QVBoxLayout(panel);
     v->setContentsMargins(0, 0, 0, 0);
 
@@ -150,13 +151,13 @@ QWidget* TChrtFrm::buildPanel()
 
     auto* scale = new QGroupBox(QStringLiteral("Scale"), panel);
     scale->setObjectName(QStringLiteral("SclBx"));
-    auto* sl = new QHBoxLayout(scale);
+    auto* sl = new QGridLayout(scale);
     auto* original = makeButton(QStringLiteral("Original Scale"), QStringLiteral("OrgSclBtn"), scale);
     auto* in = makeButton(QStringLiteral("Zoom In"), QStringLiteral("ZmInBtn"), scale);
     auto* out = makeButton(QStringLiteral("Zoom Out"), QStringLiteral("ZmOutBtn"), scale);
-    sl->addWidget(original);
-    sl->addWidget(in);
-    sl->addWidget(out);
+    sl->addWidget(original, 0, 0, 1, 2);
+    sl->addWidget(in, 1, 0);
+    sl->addWidget(out, 1, 1);
     connect(original, &QPushButton::clicked, this, &TChrtFrm::originalScale);
     connect(in, &QPushButton::clicked, this, &TChrtFrm::zoomIn);
     connect(out, &QPushButton::clicked, this, &TChrtFrm::zoomOut);
@@ -202,6 +203,7 @@ QWidget* TChrtFrm::buildPanel()
         if (c.isValid())
             setSeriesColour(k, c);
     });
+    m_list->setMinimumHeight(110);
     v->addWidget(m_list, 1);
     m_hideAll = makeCheck(QStringLiteral("Hide all curves"), QStringLiteral("HdAllChBx"), panel);
     connect(m_hideAll, &QCheckBox::toggled, this, &TChrtFrm::hideAll);
@@ -213,7 +215,8 @@ QWidget* TChrtFrm::buildPanel()
     m_statMemo = new QPlainTextEdit(m_statBox);
     m_statMemo->setObjectName(QStringLiteral("StatMemo"));
     m_statMemo->setReadOnly(true);
-    m_statMemo->setMaximumHeight(92);
+    m_statMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_statMemo->setFixedHeight(96);
     st->addWidget(m_statMemo);
     auto* points = new QFormLayout;
     m_firstPoint = makeValue(QStringLiteral("FrstPntLbl"), m_statBox);
@@ -428,6 +431,8 @@ void TChrtFrm::formatAxes()
         else
             bottom->setTicker(QSharedPointer<QCPAxisTicker>(
                 new TFormatTicker(AxisValueFormat(m_bottomFormat), m_stepX, m_minorX >= 0 ? m_minorX : 4)));
+        // The axes of Multiple Axis are short: fewer labels keep them readable.
+        left->ticker()->setTickCount(m_multiple && m_rects.size() > 2 ? 3 : 5);
         left->grid()->setSubGridVisible(m_logY);
         bottom->grid()->setSubGridVisible(m_logX);
 

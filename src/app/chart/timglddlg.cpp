@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -48,8 +49,14 @@ TImgLdDlg::TImgLdDlg(ChartServices services, QWidget* parent) : QDialog(parent),
     m_file->setChecked(true);
     if (!m_services.capture || !TCptFrm::available()) {
         m_screen->setEnabled(false);
-        m_screen->setToolTip(QStringLiteral("This display does not let programs read the screen (Wayland or no "
-                                            "screen): capture the area with a screenshot tool, then use Clipboard"));
+        const QString hint = QStringLiteral("This display does not let programs read the screen: take a "
+                                            "screenshot with the desktop's tool and use Clipboard.");
+        m_screen->setToolTip(hint);
+        auto* note = new QLabel(hint, from);
+        note->setObjectName(QStringLiteral("ScrnHntLbl"));
+        note->setWordWrap(true);
+        note->setEnabled(false);
+        fl->addWidget(note);
     }
 
     auto* mode = new QGroupBox(QStringLiteral("Scale Mode"), this);
