@@ -19,6 +19,7 @@
 #include "scriptedfilechooser.h"
 #include "scriptedprompter.h"
 #include "testwindow.h"
+#include "whenmodal.h"
 
 #include <qcustomplot.h>
 
@@ -44,26 +45,11 @@
 using namespace caldera;
 using test::ScriptedFileChooser;
 using test::ScriptedPrompter;
+using test::WhenModal;
 
 namespace {
 
 const QString kEntries = QStringLiteral(CALDERA_EXFOR_DIR "/entries/");
-
-// Runs `act` on the next modal dialog of type D once it is shown.
-template <typename D>
-void WhenModal(std::function<void(D*)> act)
-{
-    QTimer::singleShot(0, [act] {
-        for (int i = 0; i < 300; ++i) {
-            if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
-                act(d);
-                return;
-            }
-            QTest::qWait(10);
-        }
-        QFAIL("no modal dialog appeared");
-    });
-}
 
 void choose(QWidget* parent, const char* combo, const QString& text)
 {

@@ -18,6 +18,7 @@
 #include "entry/textfile.h"
 #include "scriptedfilechooser.h"
 #include "scriptedprompter.h"
+#include "screenshotdir.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -49,9 +50,7 @@ class TestScreenshotsChart : public QObject {
 private slots:
     void initTestCase()
     {
-        m_out = qEnvironmentVariable("CALDERA_SCREENSHOT_DIR",
-                                     QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots"));
-        QDir().mkpath(m_out);
+        m_out = test::ScreenshotDir();
     }
 
     void chartDialogs()

@@ -7,8 +7,7 @@
 #include "entry/memorydocument.h"
 #include "samplefiles.h"
 #include "scriptedprompter.h"
-
-#include "../datatable/tablefixture.h"
+#include "tablefixture.h"
 
 #include <gtest/gtest.h>
 
