@@ -10,11 +10,15 @@
 #include "chart/timglddlg.h"
 #include "chart/tnewgrphdlg.h"
 #include "datatable/datatable.h"
+#include "datatable/datatablehookup.h"
+#include "datatable/newdtdlg.h"
 #include "datatable/sectionreader.h"
 #include "entry/analysis.h"
 #include "entry/memorydocument.h"
 #include "entry/record.h"
 #include "entry/textfile.h"
+#include "main/composerhookup.h"
+#include "main/exfeditor.h"
 #include "main/mainfrm.h"
 #include "scriptedfilechooser.h"
 #include "scriptedprompter.h"
@@ -141,6 +145,57 @@ private slots:
         QVERIFY(ran);
         QVERIFY(prompter.messages().empty());
         w->close();
+    }
+
+    // EDIT on a DATA section, "Chart" in the "Data Table" dialog: the chart of
+    // the table being edited with the texts of its subentry; leaving the chart
+    // leaves the table and the document as they were.
+    void dataTableChartButton()
+    {
+        ScriptedPrompter prompter;
+        ScriptedFileChooser chooser;
+        auto w = test::newTestWindow(prompter, chooser);
+        // EDIT comes with the composers.
+        TComposerHookup composers(*w);
+        new TDataTableHookup(*w);
+        new TChartHookup(*w);
+        w->show();
+        w->openFiles({kEntries + QStringLiteral("L0117.x4")});
+        const TSubent& s = w->analysis().subents.at(1);
+        w->activeEditor()->setCursorPosition(s.firstDataRowLine + 2 - 1, 0);
+        w->updateStatus();
+        w->updateActions();
+        const std::string before = w->activeEditor()->document().text();
+
+        bool charted = false;
+        WhenModal<TNewDtDlg>([&](TNewDtDlg* table) {
+            QPushButton* chart = table->button(TNewDtDlg::Button::Chart);
+            QCOMPARE(chart->objectName(), QStringLiteral("ChartBtn"));
+            QCOMPARE(chart->toolTip(), QStringLiteral("Data plotting"));
+            QVERIFY(chart->isVisible());
+            WhenModal<TDtChrtNewDlg>([&](TDtChrtNewDlg* dlg) {
+                choose(dlg, "XValCmbBx", QStringLiteral("EN"));
+                choose(dlg, "YValCmbBx", QStringLiteral("DATA"));
+                choose(dlg, "Prm1CmbBx", QStringLiteral("ANG"));
+                dlg->showChart();
+                QCOMPARE(dlg->chart()->model().curveCount(), 7);
+                QCOMPARE(dlg->chart()->model().series.front().title, std::string("ANG: 37."));
+                QVERIFY(dlg->findChild<QGroupBox*>(QStringLiteral("InfoBx"))->isVisible());
+                QCOMPARE(dlg->findChild<QLabel*>(QStringLiteral("ReactionLbl"))->text(),
+                         QStringLiteral("(6-C-12(G,P)5-B-11,,DA,,BRS)"));
+                charted = true;
+                QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("ExtBtn")), Qt::LeftButton);
+            });
+            QTest::mouseClick(chart, Qt::LeftButton);
+            QVERIFY(!table->table().isModified());
+            QTest::mouseClick(table->findChild<QPushButton*>(QStringLiteral("CancelBtn")), Qt::LeftButton);
+        });
+        w->action(QStringLiteral("inpEdit"))->trigger();
+        QVERIFY(charted);
+        QCOMPARE(w->activeEditor()->document().text(), before);
+        QVERIFY(prompter.messages().empty());
+        w->activeEditor()->document().setModified(false);
+        w->closeActive();
     }
 
     // "Add Curves to Chart" without X or Y: the message, nothing added, the

@@ -3,6 +3,7 @@
 #include "chart/tcptfrm.h"
 #include "chart/tdtchrtnewdlg.h"
 #include "chart/tnewgrphdlg.h"
+#include "datatable/newdtdlg.h"
 #include "entry/analysis.h"
 #include "entry/position.h"
 #include "entry/record.h"
@@ -22,9 +23,14 @@ TChartHookup::TChartHookup(TMainFrm& window) : QObject(&window), m_window(window
         connect(a, &QAction::triggered, this, [this, trans = trans] { openChart(trans); });
         a->setVisible(true);
     }
+    // The "Chart" button of every "Data Table" dialog: the table as it is
+    // being edited, with the texts of the subentry at the caret.
+    TNewDtDlg::setDefaultButtonHandler(TNewDtDlg::Button::Chart, [this](TNewDtDlg& dlg) {
+        openTableChart(&dlg, dlg.table(), caretSubent());
+    });
 }
 
-TChartHookup::~TChartHookup() = default;
+TChartHookup::~TChartHookup() { TNewDtDlg::setDefaultButtonHandler(TNewDtDlg::Button::Chart, nullptr); }
 
 ChartServices TChartHookup::services() const
 {

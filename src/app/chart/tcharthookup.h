@@ -19,8 +19,8 @@ class TNewGrphDlg;
 
 // Puts the charts into the main window: "Chart" of both modes opens the
 // "Data Chart" of open entries (in TRANS mode, of the entry at the caret), and
-// the "Data Table" dialog's "Chart" button opens the chart of its table. Owns
-// the screen-capture window of the run.
+// the "Chart" button of every "Data Table" dialog opens the chart of its
+// table. Owns the screen-capture window of the run.
 class TChartHookup : public QObject {
     Q_OBJECT
 public:
