@@ -263,6 +263,10 @@ private slots:
         QCOMPARE(FieldInt(doc().line(37), 23, 33), 7);
         QCOMPARE(std::string(doc().line(46)), std::string("        18.        1.9        0.5        3.5"));
         QCOMPARE(std::string(RecordKey(doc().line(47))), std::string("ENDDATA"));
+        // The whole insertion is one undo step.
+        m_window->updateActions();
+        m_window->action(QStringLiteral("EditUndo"))->trigger();
+        QCOMPARE(doc().text(), original);
     }
 
     void selectedSubentSkipsNosubentsAndEndOfFileIsPreset()
@@ -553,6 +557,9 @@ private slots:
         m_window->action(QStringLiteral("inpEdit"))->trigger();
         QVERIFY(seen);
         QCOMPARE(doc().text(), fileText("10319.x4"));
+        // The working precision of the run goes to the settings written at exit.
+        QCOMPARE(m_tables->precision().working.decimal, 2);
+        QCOMPARE(m_window->settings().precision.decimal, 2);
     }
 
     void rowColumnValueAndCalculationDialogs()

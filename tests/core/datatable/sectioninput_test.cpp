@@ -54,6 +54,17 @@ TEST(DataSaveChoices, CurrentSelectedAndEndOfFile)
     EXPECT_FALSE(c.currentEnabled);
     EXPECT_EQ(c.preset, DataSaveTo::SelectedSubent);
 
+    // A selected subentry with NODATA gets its section there, without a question.
+    {
+        MemoryDocument copy(doc.text());
+        const int k = subentIndex(a, "10319005");
+        test::ScriptedPrompter quiet;
+        const DataTable t = test::makeTable({{"EN", "MEV"}}, {{"2."}});
+        ASSERT_TRUE(SaveDataTable(copy, a, t, c, DataSaveTo::SelectedSubent, k, quiet));
+        EXPECT_TRUE(quiet.messages().empty());
+        EXPECT_EQ(Trim(copy.line(87)), "DATA                 1          1");
+    }
+
     // Only NOSUBENTs after the first: nothing to select, End of File preset;
     // a caret on a NOSUBENT is no current subentry.
     MemoryDocument nosub(entry("30739.x4"));
