@@ -23,6 +23,7 @@
 #include "scriptedfilechooser.h"
 #include "scriptedprompter.h"
 #include "testwindow.h"
+#include "trans/transhookup.h"
 #include "whenmodal.h"
 
 #include <qcustomplot.h>
@@ -196,6 +197,51 @@ private slots:
         QVERIFY(prompter.messages().empty());
         w->activeEditor()->document().setModified(false);
         w->closeActive();
+    }
+
+    // TRANS mode: "Chart" offers the entry at the TRANS caret, or every entry
+    // when the caret is outside them.
+    void transChartTakesTheEntryAtTheCaret()
+    {
+        ScriptedPrompter prompter;
+        ScriptedFileChooser chooser;
+        auto w = test::newTestWindow(prompter, chooser);
+        new TTransHookup(*w);
+        auto* hookup = new TChartHookup(*w);
+        w->show();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("prelim.1470"));
+        QVERIFY(QFile::copy(QStringLiteral(CALDERA_EXFOR_DIR "/trans/prelim.1470"), path));
+        chooser.openAnswers.enqueue({path});
+        w->setTransMode(true);
+        w->updateActions();
+        w->action(QStringLiteral("FileOpenTrns"))->trigger();
+        QVERIFY(w->transOpen());
+
+        w->transEditor()->document().setCaret(600, 1); // inside the second entry
+        ChartEntries atCaret = hookup->entries(true);
+        QCOMPARE(atCaret.entries.size(), size_t{1});
+        QCOMPARE(QString::fromStdString(atCaret.entries[0].label), QStringLiteral("ENTRY 13053"));
+        QVERIFY(!atCaret.entries[0].subents.empty());
+        QCOMPARE(atCaret.active, 0);
+        w->transEditor()->document().setCaret(1, 1); // the TRANS record
+        QCOMPARE(hookup->entries(true).entries.size(), size_t{13});
+
+        w->updateActions();
+        QAction* chart = w->action(QStringLiteral("prcGraphicTrns"));
+        QVERIFY(chart->isVisible());
+        QVERIFY(chart->isEnabled());
+        bool opened = false;
+        connect(hookup, &TChartHookup::chartOpened, this, [&](TNewGrphDlg* dlg) {
+            QTimer::singleShot(0, dlg, [&, dlg] {
+                opened = true;
+                dlg->accept();
+            });
+        });
+        chart->trigger();
+        QVERIFY(opened);
+        QVERIFY(prompter.messages().empty());
+        w->transEditor()->document().setModified(false);
     }
 
     // "Add Curves to Chart" without X or Y: the message, nothing added, the

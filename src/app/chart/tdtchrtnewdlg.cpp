@@ -73,12 +73,14 @@ void TDtChrtNewDlg::pageChanged(int page)
     ChartModel& model = m_chart->model();
     model.clear();
     const CurveSource source = m_subent ? CurveSource(m_table, *m_subent, m_subent->subaccession) : CurveSource(m_table);
-    if (!BuildCurves(model, d, source, *m_services.prompter)) {
+    const bool built = BuildCurves(model, d, source, *m_services.prompter);
+    m_chart->afterBuild();
+    if (!built) {
+        m_built.reset();
         m_pages->setCurrentIndex(0);
         return;
     }
     m_built = d;
-    m_chart->afterBuild();
 }
 
 } // namespace caldera
