@@ -6,6 +6,7 @@
 #include "main/exfeditor.h"
 #include "main/mainfrm.h"
 #include "main/structtreeview.h"
+#include "testwindow.h"
 #include "tools/toolshookup.h"
 
 #include <QApplication>
@@ -49,10 +50,7 @@ void setBoth(Window& w, bool on)
 
 void closeAll(caldera::TMainFrm& w)
 {
-    while (w.documentCount() > 0) {
-        w.activeEditor()->document().setModified(false);
-        w.closeActive();
-    }
+    caldera::test::discardDocuments(w);
 }
 
 void BM_OpenLarge(benchmark::State& state)

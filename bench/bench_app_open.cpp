@@ -5,6 +5,7 @@
 #include "main/exfeditor.h"
 #include "main/mainfrm.h"
 #include "main/structtreeview.h"
+#include "testwindow.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -31,10 +32,7 @@ caldera::TMainFrm& window()
 
 void closeAll(caldera::TMainFrm& w)
 {
-    while (w.documentCount() > 0) {
-        w.activeEditor()->document().setModified(false);
-        w.closeActive();
-    }
+    caldera::test::discardDocuments(w);
 }
 
 // Open: the whole road from the file to the shown tree.

@@ -1,6 +1,6 @@
 // The live check and the colouring rules on the large entry (38,299 records).
 #include "entry/textdocument.h"
-#include "entry/textfile.h"
+#include "largeentry.h"
 #include "live/livecheck.h"
 #include "live/recordstyle.h"
 #include "live/styleanchors.h"
@@ -14,13 +14,7 @@ namespace {
 
 const std::string& largeEntry()
 {
-    static const std::string text = [] {
-        std::string t, error;
-        if (!caldera::ReadTextFile(std::string(CALDERA_EXFOR_DIR) + "/large/23327.x4", t, error))
-            t.clear();
-        return t;
-    }();
-    return text;
+    return caldera::bench::LargeEntry();
 }
 
 // The check a pause in typing starts, caret on the last line: entry found,

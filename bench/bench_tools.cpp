@@ -1,5 +1,5 @@
 // Checker and ordering stand-ins on the large benchmark entry (38,299 records).
-#include "entry/textfile.h"
+#include "largeentry.h"
 #include "tools/codedictionary.h"
 #include "tools/errreport.h"
 #include "tools/exforchecker.h"
@@ -11,13 +11,7 @@ namespace {
 
 const std::string& largeEntry()
 {
-    static const std::string text = [] {
-        std::string t, error;
-        if (!caldera::ReadTextFile(std::string(CALDERA_EXFOR_DIR) + "/large/23327.x4", t, error))
-            t.clear();
-        return t;
-    }();
-    return text;
+    return caldera::bench::LargeEntry();
 }
 
 void BM_LoadDictionary(benchmark::State& state)

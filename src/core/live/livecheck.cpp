@@ -57,17 +57,14 @@ std::vector<CheckFinding> CheckEntryAround(std::string_view text, int caretLine,
         return {};
     // The checker reads TRANS files: the entry goes between a TRANS and an
     // ENDTRANS record of its own, so only the entry's own faults are found.
-    const size_t begin = static_cast<size_t>(records[static_cast<size_t>(entry.first - 1)].data() - text.data());
-    const std::string_view lastRecord = records[static_cast<size_t>(entry.last - 1)];
-    const size_t end = static_cast<size_t>(lastRecord.data() - text.data()) + lastRecord.size();
-    std::string wrapped;
-    wrapped.reserve(end - begin + 32);
-    wrapped += "TRANS\n";
-    wrapped.append(text.substr(begin, end - begin));
-    wrapped += "\nENDTRANS\n";
-
-    CheckReport report = CheckExforText(wrapped, dict);
     const int count = entry.last - entry.first + 1;
+    std::vector<std::string_view> wrapped;
+    wrapped.reserve(static_cast<size_t>(count) + 2);
+    wrapped.emplace_back("TRANS");
+    wrapped.insert(wrapped.end(), records.begin() + (entry.first - 1), records.begin() + entry.last);
+    wrapped.emplace_back("ENDTRANS");
+
+    CheckReport report = CheckExforRecords(std::move(wrapped), dict);
     std::vector<CheckFinding> findings;
     findings.reserve(report.findings.size());
     for (CheckFinding& f : report.findings) {

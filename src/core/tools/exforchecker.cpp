@@ -61,7 +61,7 @@ std::pair<int, int> textSpan(std::string_view line, int first, int last)
 class Checker {
 public:
     Checker(CheckReport& report, const CodeDictionary* dict) : m_report(report), m_sink(report, dict) {}
-    void run(std::string_view text);
+    void run(std::vector<std::string_view> records);
 
 private:
     struct Section {
@@ -518,9 +518,9 @@ void Checker::record(int k)
         structureError(k, "Label invalid or missing: " + LeftJustify(expected(), 10));
 }
 
-void Checker::run(std::string_view text)
+void Checker::run(std::vector<std::string_view> records)
 {
-    m_lines = SplitRecords(text);
+    m_lines = std::move(records);
     m_report.statistics.records = static_cast<int>(m_lines.size());
     for (int k = 1; k <= static_cast<int>(m_lines.size()); ++k)
         record(k);
@@ -535,7 +535,14 @@ void Checker::run(std::string_view text)
 CheckReport CheckExforText(std::string_view text, const CodeDictionary* dict)
 {
     CheckReport report;
-    Checker(report, dict).run(text);
+    Checker(report, dict).run(SplitRecords(text));
+    return report;
+}
+
+CheckReport CheckExforRecords(std::vector<std::string_view> records, const CodeDictionary* dict)
+{
+    CheckReport report;
+    Checker(report, dict).run(std::move(records));
     return report;
 }
 

@@ -3,6 +3,7 @@
 #include "tools/checkreport.h"
 
 #include <string_view>
+#include <vector>
 
 namespace caldera {
 
@@ -14,5 +15,7 @@ class CodeDictionary;
 // dictionary it does not hold, the code checks are skipped. Never fails: any
 // text gives a report.
 [[nodiscard]] CheckReport CheckExforText(std::string_view text, const CodeDictionary* dict);
+// The same on records already split (views that must outlive the call).
+[[nodiscard]] CheckReport CheckExforRecords(std::vector<std::string_view> records, const CodeDictionary* dict);
 
 } // namespace caldera
