@@ -407,6 +407,27 @@ private slots:
         QCOMPARE(std::string(Trim(doc().line(39))), std::string("9."));
         QCOMPARE(std::string(Trim(doc().line(40))), std::string("ENDCOMMON"));
         QCOMPARE(std::string(RecordKey(doc().line(41))), std::string("DATA"));
+
+        // EDIT on the NOCOMMON record of subentry 003 opens an empty table whose
+        // section takes the record's place.
+        const int nocommon = m_window->analysis().subents[2].commonLine;
+        QCOMPARE(std::string(RecordKey(doc().line(nocommon))), std::string("NOCOMMON"));
+        m_window->activeEditor()->setCursorPosition(nocommon - 1, 0);
+        m_window->updateStatus();
+        seen = false;
+        WhenModal<TCmnDlg>([&seen](TCmnDlg* dlg) {
+            QVERIFY(dlg->table().isEmpty());
+            addColumn(dlg, QStringLiteral("EN"), QStringLiteral("MEV"));
+            typeCell(dlg->commonFrame()->tableFrame(), 1, 1, QStringLiteral("12.5"));
+            QTest::mouseClick(dlg->panel()->okButton(), Qt::LeftButton);
+            seen = true;
+        });
+        m_window->action(QStringLiteral("inpEdit"))->trigger();
+        QVERIFY(seen);
+        QCOMPARE(std::string(Trim(doc().line(nocommon))), std::string("COMMON               1          3"));
+        QCOMPARE(std::string(Trim(doc().line(nocommon + 3))), std::string("12.5"));
+        for (const TSubent& s : m_window->analysis().subents)
+            QCOMPARE(QString::fromStdString(SubentProblem(s)), QString());
     }
 
 
