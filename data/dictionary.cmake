@@ -16,7 +16,18 @@ add_custom_command(
   DEPENDS ${CALDERA_DICTIONARY_SOURCE} caldera-tools
   COMMENT "Building the dictionary store d4acc1.sqlite"
   VERBATIM)
-add_custom_target(dictionary_store ALL DEPENDS ${CALDERA_DICTIONARY_STORE})
+# The REACTION code lists are generated from the store beside it.
+set(CALDERA_CODE_LISTS)
+foreach(name allSF3.txt allSF5.txt allSF6.txt allSf7.txt allSF8.txt)
+  list(APPEND CALDERA_CODE_LISTS ${CALDERA_PROGRAM_DIR}/${name})
+endforeach()
+add_custom_command(
+  OUTPUT ${CALDERA_CODE_LISTS}
+  COMMAND caldera-tools dict codelists ${CALDERA_DICTIONARY_STORE} ${CALDERA_PROGRAM_DIR}
+  DEPENDS ${CALDERA_DICTIONARY_STORE} caldera-tools
+  COMMENT "Writing the REACTION code lists"
+  VERBATIM)
+add_custom_target(dictionary_store ALL DEPENDS ${CALDERA_DICTIONARY_STORE} ${CALDERA_CODE_LISTS})
 
 # Every test and benchmark program may read the store beside it, as does the app.
 set(_dict_users caldera)
@@ -37,4 +48,4 @@ foreach(t ${_dict_users})
   endif()
 endforeach()
 
-install(FILES ${CALDERA_DICTIONARY_STORE} DESTINATION .)
+install(FILES ${CALDERA_DICTIONARY_STORE} ${CALDERA_CODE_LISTS} DESTINATION .)

@@ -5,6 +5,7 @@
 #include "config/settings.h"
 #include "dict/dictimport.h"
 #include "dict/tdtmd.h"
+#include "reaction/codelists.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -13,7 +14,8 @@ namespace {
 
 const char* const kUsage = "usage: caldera-tools dict import SOURCE [OUT]\n"
                            "       caldera-tools dict list NNN [STORE]\n"
-                           "       caldera-tools dict find NNN TEXT [STORE]\n";
+                           "       caldera-tools dict find NNN TEXT [STORE]\n"
+                           "       caldera-tools dict codelists STORE DIR\n";
 
 // Prints errors on stderr; the tool has no windows.
 class StderrPrompter : public caldera::SilentPrompter {
@@ -85,6 +87,26 @@ int listOrFind(const std::vector<std::string>& args, bool find)
     return 0;
 }
 
+// The REACTION code lists (allSF3.txt ... allSF8.txt) written from a store.
+int codeLists(const std::vector<std::string>& args)
+{
+    if (args.size() != 2) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    caldera::TSettings settings;
+    caldera::TDtMd md(settings);
+    StderrPrompter prompter;
+    if (!md.Open(args[0], prompter))
+        return 1;
+    std::string error;
+    if (!caldera::WriteCodeLists(caldera::MakeCodeLists(md), args[1], error)) {
+        std::cerr << "caldera-tools dict codelists: " << error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
 int dict(const std::vector<std::string>& args)
 {
     if (args.empty()) {
@@ -98,10 +120,12 @@ int dict(const std::vector<std::string>& args)
         return listOrFind(rest, false);
     if (args[0] == "find")
         return listOrFind(rest, true);
+    if (args[0] == "codelists")
+        return codeLists(rest);
     std::cerr << kUsage;
     return 2;
 }
 
-const caldera::cli::Registration reg("dict", "dict import|list|find  dictionary store: build, list, search", dict);
+const caldera::cli::Registration reg("dict", "dict import|list|find|codelists  dictionary store: build, list, search, REACTION code lists", dict);
 
 } // namespace

@@ -108,13 +108,18 @@ int DictDataset::row(int position) const
     return m_order[static_cast<size_t>(position)];
 }
 
-bool DictDataset::statusAccepted(std::string_view stat) const
+bool StatusAccepted(std::string_view stat, const TSettings* settings)
 {
     if (stat == "TRA")
         return true;
-    const bool extinct = !m_context || !m_context->settings || m_context->settings->extinctUse;
-    const bool obsolete = !m_context || !m_context->settings || m_context->settings->obsoleteUse;
+    const bool extinct = !settings || settings->extinctUse;
+    const bool obsolete = !settings || settings->obsoleteUse;
     return (extinct && stat == "EXT") || (obsolete && stat == "OBS");
+}
+
+bool DictDataset::statusAccepted(std::string_view stat) const
+{
+    return StatusAccepted(stat, m_context ? m_context->settings : nullptr);
 }
 
 bool DictDataset::nameAccepted(const std::string& upper) const

@@ -24,6 +24,10 @@ enum class DictFilter {
     SameReactionType,       // ReactionType equals the Code of the master's current record
 };
 
+// The status filter: TRA, plus EXT and OBS when "Extinct Use" and "Obsolete
+// Use" are on (both on without settings). `stat` is trimmed.
+[[nodiscard]] bool StatusAccepted(std::string_view stat, const TSettings* settings);
+
 // Shared state the filters read each time they test a record.
 struct DictFilterContext {
     const TSettings* settings = nullptr;  // "Extinct Use", "Obsolete Use"; both on when null
