@@ -5,6 +5,7 @@
 #include "main/mainfrm.h"
 #include "live/livehookup.h"
 #include "office/officehookup.h"
+#include "reaction/reactionhookup.h"
 #include "tools/toolshookup.h"
 #include "trans/transhookup.h"
 
@@ -27,6 +28,8 @@ int main(int argc, char** argv)
     caldera::TComposerHookup composers(window);
     // The DATA and COMMON tables, the sort and the numeric check.
     new caldera::TDataTableHookup(window);
+    // The REACTION composers and their lookup dialogs.
+    new caldera::TReactionHookup(window, composers);
     // The outside programs and their result panels (owned by the window).
     auto* tools = new caldera::TToolsHookup(window);
     // TRANS mode: its documents and commands (after the tools, whose TRANS
