@@ -397,4 +397,16 @@ bool ExpandTabsForSave(TextDocument& doc, std::size_t maxLength)
     });
 }
 
+size_t MatchingParen(std::string_view s, size_t open)
+{
+    int depth = 0;
+    for (size_t i = open; i < s.size(); ++i) {
+        if (s[i] == '(')
+            ++depth;
+        else if (s[i] == ')' && --depth == 0)
+            return i;
+    }
+    return std::string_view::npos;
+}
+
 } // namespace caldera

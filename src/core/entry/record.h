@@ -16,6 +16,8 @@ class TextDocument;
 [[nodiscard]] std::string_view Trim(std::string_view s);
 [[nodiscard]] std::string_view TrimRight(std::string_view s);
 [[nodiscard]] inline bool IsBlank(std::string_view s) { return Trim(s).empty(); }
+// Index of the ")" that closes the "(" at `open`; npos when it is not closed.
+[[nodiscard]] size_t MatchingParen(std::string_view s, size_t open);
 
 // Columns first..last of a line, unclipped (may be shorter, or empty).
 [[nodiscard]] std::string_view Columns(std::string_view line, int first, int last);

@@ -1,5 +1,6 @@
 #include "keywords/compress.h"
 
+#include "entry/record.h"
 #include "keywords/casetable.h"
 
 namespace caldera {
@@ -136,16 +137,9 @@ std::string blankAfterLeadingParen(std::string s)
 {
     if (s.empty() || s.front() != '(')
         return s;
-    int depth = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '(') {
-            ++depth;
-        } else if (s[i] == ')' && --depth == 0) {
-            if (i + 1 < s.size() && !continuesCode(s[i + 1]))
-                s.insert(i + 1, 1, ' ');
-            break;
-        }
-    }
+    const size_t close = MatchingParen(s, 0);
+    if (close != std::string::npos && close + 1 < s.size() && !continuesCode(s[close + 1]))
+        s.insert(close + 1, 1, ' ');
     return s;
 }
 

@@ -27,18 +27,6 @@ std::string head(const ReactionFields& f)
     return f[S::SF1] + "(" + f[S::SF2] + "," + f[S::SF3] + ")" + f[S::SF4] + ",";
 }
 
-size_t matchingClose(std::string_view s, size_t open)
-{
-    int depth = 0;
-    for (size_t i = open; i < s.size(); ++i) {
-        if (s[i] == '(')
-            ++depth;
-        else if (s[i] == ')' && --depth == 0)
-            return i;
-    }
-    return std::string_view::npos;
-}
-
 // Splits at the commas outside parentheses.
 std::vector<std::string> splitTopLevel(std::string_view s)
 {
@@ -90,7 +78,7 @@ bool parseGroup(std::string_view s, size_t open, size_t close, std::vector<React
             i = next;
             continue;
         }
-        const size_t end = matchingClose(s, i);
+        const size_t end = MatchingParen(s, i);
         if (end == std::string_view::npos || end > close)
             return false;
         if (!parseGroup(s, i, end, out, depth + 1))
@@ -200,7 +188,7 @@ bool ParseReactionUnit(std::string_view text, ReactionFields& out)
     const size_t open = text.find('(');
     if (open == std::string_view::npos)
         return false;
-    const size_t close = matchingClose(text, open);
+    const size_t close = MatchingParen(text, open);
     if (close == std::string_view::npos)
         return false;
     const std::string_view particles = text.substr(open + 1, close - open - 1);
@@ -231,7 +219,7 @@ bool ParseReactionLine(std::string_view line, ReactionLine& out)
     }
     if (start >= line.size() || line[start] != '(')
         return false;
-    const size_t close = matchingClose(line, start);
+    const size_t close = MatchingParen(line, start);
     if (close == std::string_view::npos)
         return false;
     if (!parseGroup(line, start, close, r.pieces, 0))
@@ -265,7 +253,7 @@ bool ParseReactionRow(std::string_view line, ReactionRow& out)
     }
     if (open == std::string_view::npos)
         return false;
-    const size_t close = matchingClose(line, open);
+    const size_t close = MatchingParen(line, open);
     if (close == std::string_view::npos)
         return false;
     ReactionRow r;

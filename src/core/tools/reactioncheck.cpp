@@ -1,23 +1,11 @@
 // Checks of REACTION codes: the target against the nuclides, the quantity
 // (SF5-SF8) against the quantities dictionary.
+#include "entry/record.h"
 #include "tools/checkcontext.h"
 
 namespace caldera {
 
 namespace {
-
-// Index of the parenthesis that closes the one at `open`, npos when unbalanced.
-size_t matchingClose(const std::string& s, size_t open)
-{
-    int depth = 0;
-    for (size_t i = open; i < s.size(); ++i) {
-        if (s[i] == '(')
-            ++depth;
-        else if (s[i] == ')' && --depth == 0)
-            return i;
-    }
-    return std::string::npos;
-}
 
 bool findTarget(const CodeDictionary& dict, const std::string& target)
 {
@@ -102,7 +90,7 @@ void checkUnit(CheckSink& sink, const PlacedText& unit)
         sink.at(Severity::Error, "Illegal REACTION code", unit);
         return;
     }
-    const size_t close = matchingClose(s, open);
+    const size_t close = MatchingParen(s, open);
     if (close == std::string::npos) {
         sink.at(Severity::Error, "Unbalanced parentheses", unit);
         return;
@@ -155,7 +143,7 @@ void checkExpression(CheckSink& sink, const PlacedText& code, int depth)
             ++i;
             continue;
         }
-        const size_t close = matchingClose(s, i);
+        const size_t close = MatchingParen(s, i);
         if (close == std::string::npos) {
             sink.at(Severity::Error, "Unbalanced parentheses", code.slice(i, s.size()));
             return;
