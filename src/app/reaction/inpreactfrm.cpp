@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -161,6 +162,8 @@ void TInpReactFrm::NewRctBtn()
         return;
     const std::string pointer = m_use->isChecked() ? Latin1(m_value->text()) : std::string();
     m_frame->addLine(pointer + "(" + BuildPanelString(fields()) + ")");
+    // A new record cannot be undone in the text.
+    m_frame->editor()->document()->clearUndoRedoStacks();
     clearBoxes();
 }
 

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -152,6 +153,8 @@ void TRctModFrm::NewRctBtn()
         m_pointerValue->setText(FromLatin1(NextPointer(pointer)));
     }
     m_frame->addLine(pointer + "(" + caldera::BuildReactionString(fields()) + ")");
+    // A new record cannot be undone in the text.
+    m_frame->editor()->document()->clearUndoRedoStacks();
 }
 
 void TRctModFrm::search(Subfield s)
