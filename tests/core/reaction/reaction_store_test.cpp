@@ -140,9 +140,22 @@ TEST_F(ReactionStore, ListSizesWithBothStatusOptionsOn)
 
     // The PrcTbl filter is left as it was.
     EXPECT_FALSE(m_md.PrcTbl().filtered());
+    // "Element Sort" by name shows nuclides without their charge; the code
+    // read back is the full one.
+    m_settings.elementSort = 1;
+    const ReactionLists byName = FillReactionLists(m_md, m_settings, ReactionListForm::Single);
+    const auto& names = byName[S::SF1];
+    const auto u = std::find(names.begin(), names.end(), "U-235");
+    ASSERT_NE(u, names.end());
+    EXPECT_EQ(ExtractCode(*u, S::SF1, byName.codes), "92-U-235");
+    EXPECT_EQ(ExtractCode(*(u + 1), S::SF1, byName.codes), "92-U-235-G");
+    m_settings.elementSort = 0;
+
     m_settings.extinctUse = m_settings.obsoleteUse = false;
     const ReactionLists traOnly = FillReactionLists(m_md, m_settings, ReactionListForm::Panel);
-    EXPECT_LT(traOnly[S::SF1].size(), lists[S::SF1].size() + 1);
+    // Obsolete branches and parameters go with the option.
+    EXPECT_EQ(traOnly[S::SF5].size(), 65u);
+    EXPECT_EQ(traOnly[S::SF6].size(), 58u);
 }
 
 TEST_F(ReactionStore, ExtractCodeTakesWholeCodesOnly)
