@@ -1,4 +1,5 @@
 #include "chart/tcharthookup.h"
+#include "create/createhookup.h"
 #include "datatable/datatablehookup.h"
 #include "main/aboutdialog.h"
 #include "main/composerhookup.h"
@@ -35,6 +36,8 @@ int main(int argc, char** argv)
     // TRANS mode: its documents and commands (after the tools, whose TRANS
     // twins it attaches).
     auto* trans = new caldera::TTransHookup(window);
+    // New entries and subentries from patterns.
+    new caldera::TCreateHookup(window);
     // EXFOR colouring and live checking in the editors (owned by the window).
     new caldera::TLiveHookup(window, tools->entryResults());
     // Office files: table import and export, TRANS Information as a table.

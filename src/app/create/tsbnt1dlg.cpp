@@ -1,0 +1,44 @@
+#include "create/tsbnt1dlg.h"
+
+#include "create/createhelp.h"
+#include "create/patternboxes.h"
+#include "entry/prompter.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace caldera {
+
+TSbnt1Dlg::TSbnt1Dlg(Prompter& prompter, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Sbnt1Dlg"));
+    setWindowTitle(QStringLiteral("New SUBENTRY001"));
+    m_boxes = new TKeywordBoxes(QStringLiteral("BIB section"), FirstSubentChoices(),
+                                [&prompter](const QString&) { prompter.error("This field is obligatory."); }, this);
+    m_boxes->setObjectName(QStringLiteral("BibGrp"));
+    m_common = new TSectionChoice(QStringLiteral("COMMON"), false, this);
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("OkBtn"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("CancelBtn"));
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    buttons->addWidget(HelpButton(this, "Input_of_a_new_Subentry_to_Exfor_file"));
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(m_boxes);
+    v->addWidget(m_common);
+    v->addLayout(buttons);
+}
+
+SubentChoice TSbnt1Dlg::choice() const
+{
+    return SubentChoice{m_boxes->checkedKeywords(), m_common->choice(), {}};
+}
+
+} // namespace caldera
