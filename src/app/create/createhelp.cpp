@@ -1,5 +1,7 @@
 #include "create/createhelp.h"
 
+#include <QDialog>
+#include <QHBoxLayout>
 #include <QPushButton>
 
 namespace caldera {
@@ -11,6 +13,23 @@ QPushButton* HelpButton(QWidget* parent, const char* topic, const char* caption)
     b->setToolTip(QStringLiteral("Help on the program"));
     b->setProperty("helpTopic", QString::fromLatin1(topic));
     return b;
+}
+
+QHBoxLayout* OkCancelHelpRow(QDialog* dlg, const char* topic)
+{
+    auto* ok = new QPushButton(QStringLiteral("OK"), dlg);
+    ok->setObjectName(QStringLiteral("OkBtn"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), dlg);
+    cancel->setObjectName(QStringLiteral("CancelBtn"));
+    QObject::connect(ok, &QPushButton::clicked, dlg, &QDialog::accept);
+    QObject::connect(cancel, &QPushButton::clicked, dlg, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    buttons->addWidget(HelpButton(dlg, topic));
+    return buttons;
 }
 
 } // namespace caldera

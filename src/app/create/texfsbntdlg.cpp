@@ -66,18 +66,7 @@ TExfSbntDlg::TExfSbntDlg(const DataSubentProposal& proposal, Prompter& prompter,
     body->addWidget(m_boxes);
     body->addLayout(side);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("OkBtn"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("CancelBtn"));
-    connect(ok, &QPushButton::clicked, this, &TExfSbntDlg::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(HelpButton(this, "Input_of_a_new_Subentry_to_Exfor_file"));
+    QHBoxLayout* buttons = OkCancelHelpRow(this, "Input_of_a_new_Subentry_to_Exfor_file");
     auto* v = new QVBoxLayout(this);
     v->addLayout(body);
     v->addLayout(buttons);
