@@ -127,20 +127,6 @@ void append(std::vector<std::string>& to, const std::vector<std::string>& from)
     to.insert(to.end(), from.begin(), from.end());
 }
 
-bool appendCommon(std::vector<std::string>& out, bool on, const std::vector<CommonColumn>& columns,
-                  std::string& error)
-{
-    if (!on || columns.empty()) {
-        out.push_back(BareRecord("NOCOMMON"));
-        return true;
-    }
-    const auto block = WizardCommonBlock(columns, error);
-    if (!block)
-        return false;
-    append(out, *block);
-    return true;
-}
-
 std::optional<std::vector<std::string>> writeEntry(const std::string& entryNumber, const WizardFirstSubent& first,
                                                    const WizardSubentries& subs, bool dummy, std::string& error)
 {
@@ -151,7 +137,7 @@ std::optional<std::vector<std::string>> writeEntry(const std::string& entryNumbe
             append(out, WizardKeywordRecords(k.keyword, k.lines, std::string_view(k.keyword) == "AUTHOR", dummy));
     out.push_back(HistoryCRecord());
     out.push_back(BareRecord("ENDBIB"));
-    if (!appendCommon(out, first.commonOn, first.common, error))
+    if (!AppendWizardCommon(out, first.commonOn, first.common, error))
         return std::nullopt;
     out.push_back(BareRecord("ENDSUBENT"));
     for (int k = 2; k <= subs.count(); ++k) {
@@ -171,7 +157,7 @@ std::optional<std::vector<std::string>> writeEntry(const std::string& entryNumbe
                     write(w);
         }
         out.push_back(BareRecord("ENDBIB"));
-        if (!appendCommon(out, dummy || d.commonOn, d.common, error))
+        if (!AppendWizardCommon(out, dummy || d.commonOn, d.common, error))
             return std::nullopt;
         out.push_back(BareRecord("NODATA"));
         out.push_back(BareRecord("ENDSUBENT"));
@@ -194,6 +180,20 @@ std::optional<std::vector<std::string>> DummyEntryRecords(const std::string& ent
                                                           const WizardSubentries& subs, std::string& error)
 {
     return writeEntry(entryNumber, first, subs, true, error);
+}
+
+bool AppendWizardCommon(std::vector<std::string>& out, bool on, const std::vector<CommonColumn>& columns,
+                  std::string& error)
+{
+    if (!on || columns.empty()) {
+        out.push_back(BareRecord("NOCOMMON"));
+        return true;
+    }
+    const auto block = WizardCommonBlock(columns, error);
+    if (!block)
+        return false;
+    append(out, *block);
+    return true;
 }
 
 } // namespace caldera

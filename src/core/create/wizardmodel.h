@@ -80,6 +80,11 @@ struct WizardNode {
 [[nodiscard]] std::optional<std::vector<std::string>> WizardCommonBlock(const std::vector<CommonColumn>& columns,
                                                                         std::string& error);
 
+// Appends the COMMON block of the columns, or NOCOMMON when `on` is false or
+// there are none; false (with `error`) when a cell does not fit.
+bool AppendWizardCommon(std::vector<std::string>& out, bool on, const std::vector<CommonColumn>& columns,
+                        std::string& error);
+
 // A keyword of SUBENT 001 as a wizard page holds it.
 struct WizardKeyword {
     const char* keyword;

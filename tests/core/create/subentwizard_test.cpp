@@ -1,0 +1,99 @@
+#include "create/subentplacement.h"
+#include "create/subentwizard.h"
+#include "entry/analysis.h"
+#include "entry/clock.h"
+#include "entry/memorydocument.h"
+#include "entry/record.h"
+
+#include "../../support/samplefiles.h"
+#include "../../support/scriptedprompter.h"
+
+#include <gtest/gtest.h>
+
+using namespace caldera;
+
+namespace {
+
+std::vector<std::string> keys(const std::vector<std::string>& records)
+{
+    std::vector<std::string> k;
+    for (const auto& r : records)
+        k.emplace_back(RecordKey(r));
+    return k;
+}
+
+} // namespace
+
+TEST(SubentWizards, Subent001IntoARealEntryWithCommonColumns)
+{
+    const std::string original = test::readFile(std::string(CALDERA_EXFOR_DIR) + "/entries/10319.x4");
+    MemoryDocument doc(original);
+    WizardFirstSubent first;
+    first.keywords = {{"TITLE", true, {"A title"}},
+                      {"AUTHOR", true, {"j. smith, a. b. jones"}},
+                      {"INSTITUTE", true, {"(1USALAS)"}},
+                      {"REFERENCE", true, {"(J,PR,10,100,1960)"}},
+                      {"METHOD", false, {"(TOF)"}},
+                      {"FACILITY", true, {"(LINAC)"}}};
+    first.commonOn = true;
+    first.common = std::vector<CommonColumn>(8, {"EN", "MEV", "1.5"});
+    std::string error;
+    const auto r = Subent001WizardRecords("10319", first, error);
+    ASSERT_TRUE(r) << error;
+    const std::vector<std::string> expected = {"SUBENT", "BIB", "TITLE", "AUTHOR", "INSTITUTE", "REFERENCE",
+                                               "FACILITY", "HISTORY", "ENDBIB", "COMMON", "EN", "EN", "MEV", "MEV", "1.5", "1.5",
+                                               "ENDCOMMON", "ENDSUBENT"};
+    EXPECT_EQ(keys(*r), expected);
+    EXPECT_EQ((*r)[10].size(), 66u); // six fields, then
+    EXPECT_EQ((*r)[11].size(), 22u); // the two that remain
+
+    test::ScriptedPrompter prompter;
+    prompter.choice(0); // replace the SUBENT 001 that is there
+    const EntryAnalysis a = AnalyseEntry(doc, BibKeywordLookup());
+    const Subent001Target t = Subent001Placement(doc, a, prompter);
+    InsertSkeleton(doc, t.before, t.replaceCount, *r);
+    const EntryAnalysis b = AnalyseEntry(doc, BibKeywordLookup());
+    ASSERT_EQ(b.subents.size(), a.subents.size());
+    EXPECT_EQ(b.subents[0].commonFieldCount, 8);
+    for (const auto& s : b.subents)
+        EXPECT_EQ(SubentProblem(s), "") << s.subaccession;
+}
+
+TEST(SubentWizards, DataSubentWithoutDataSection)
+{
+    TSubDiscript d;
+    d.lists[TSubDiscript::Reaction] = {"(26-FE-56(N,G)26-FE-57,,SIG)"};
+    d.flags[TSubDiscript::Status] = true;
+    d.lists[TSubDiscript::Status] = {"(TABLE)"};
+    d.lists[TSubDiscript::Sample] = {"unflagged"};
+    d.commonOn = true;
+    d.common = {{"EN", "MEV", "14.5"}};
+    std::string error;
+    const auto r = SubentWizardRecords("10319", 9, d, false, error);
+    ASSERT_TRUE(r) << error;
+    EXPECT_EQ(keys(*r), (std::vector<std::string>{"SUBENT", "BIB", "REACTION", "STATUS", "ENDBIB", "COMMON", "EN",
+                                                  "MEV", "14.5", "ENDCOMMON", "ENDSUBENT"}));
+    EXPECT_EQ((*r)[0].substr(0, 22), "SUBENT        10319009");
+}
+
+TEST(SubentWizards, SupplInfSubentCodesAndTexts)
+{
+    SupplInfSubent s;
+    s.statusCode = "TABLE";
+    s.supplInfRecords = {"SUPPL-INF  (ABUND)"};
+    s.historyDate = "20240305";
+    s.historyCode = "C";
+    s.historyText = std::string(30, 'x') + " " + std::string(80, 'y');
+    const auto r = SupplInfSubentRecords("10319", 10, s);
+    EXPECT_EQ(r[2], "STATUS     (TABLE) ");
+    EXPECT_EQ(r[3], "SUPPL-INF  (ABUND)");
+    EXPECT_EQ(r[4].substr(0, 23), "HISTORY    (20240305C) ");
+    for (const auto& rec : r)
+        EXPECT_LE(rec.size(), 66u) << rec;
+    EXPECT_EQ(r[5].substr(0, 13), std::string(12, ' ') + "y");
+    EXPECT_EQ(keys(r).back(), "ENDSUBENT");
+    s.historyUsed = false;
+    EXPECT_EQ(keys(SupplInfSubentRecords("10319", 10, s)),
+              (std::vector<std::string>{"SUBENT", "BIB", "STATUS", "SUPPL-INF", "ENDBIB", "NOCOMMON", "NODATA",
+                                        "ENDSUBENT"}));
+}
