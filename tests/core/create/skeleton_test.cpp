@@ -8,12 +8,15 @@
 
 #include "../../support/samplefiles.h"
 
+#include "createfixture.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 using namespace caldera;
+using test::keys;
 
 namespace {
 
@@ -28,14 +31,6 @@ std::vector<bool> startStates(const std::vector<KeywordChoice>& table)
 SubentChoice defaults(const std::vector<KeywordChoice>& table)
 {
     return SubentChoice{CheckedKeywords(table, startStates(table)), {}, {}};
-}
-
-std::vector<std::string> keys(const std::vector<std::string>& records)
-{
-    std::vector<std::string> k;
-    for (const auto& r : records)
-        k.emplace_back(RecordKey(r));
-    return k;
 }
 
 // The analysis sees no faulty subentry and the checker finds no errors.

@@ -8,21 +8,12 @@
 #include "../../support/samplefiles.h"
 #include "../../support/scriptedprompter.h"
 
+#include "createfixture.h"
+
 #include <gtest/gtest.h>
 
 using namespace caldera;
-
-namespace {
-
-std::vector<std::string> keys(const std::vector<std::string>& records)
-{
-    std::vector<std::string> k;
-    for (const auto& r : records)
-        k.emplace_back(RecordKey(r));
-    return k;
-}
-
-} // namespace
+using test::keys;
 
 TEST(SubentWizards, Subent001IntoARealEntryWithCommonColumns)
 {

@@ -5,19 +5,14 @@
 #include "entry/record.h"
 #include "datatable/numbertext.h"
 
+#include "createfixture.h"
+
 #include <gtest/gtest.h>
 
 using namespace caldera;
+using test::keys;
 
 namespace {
-
-std::vector<std::string> keys(const std::vector<std::string>& records)
-{
-    std::vector<std::string> k;
-    for (const auto& r : records)
-        k.emplace_back(RecordKey(r));
-    return k;
-}
 
 WizardFirstSubent obligatory()
 {
