@@ -136,6 +136,19 @@ std::vector<const NuclideEntry*> NuclideIndex::OfElement(int z) const
     return out;
 }
 
+std::string NuclideCodes::codeOf(std::string_view text, bool withCompounds) const
+{
+    std::string code = CodeFromText(text);
+    if (code.find('-') == std::string::npos)
+        return code;
+    if (const std::string* nuclide = isotopes.Match(code))
+        return *nuclide;
+    if (withCompounds)
+        if (const std::string* compound = compounds.Match(code))
+            return *compound;
+    return code;
+}
+
 NuclideCodes LoadNuclideCodes(TDtMd& dict)
 {
     NuclideCodes codes;

@@ -66,6 +66,12 @@ class TDtMd;
 struct NuclideCodes {
     NuclideIndex isotopes;  // Dictionary227
     NuclideIndex compounds; // Dictionary209
+
+    // The code a nuclide list text stands for: the code of the text (the part
+    // before " - ", or the text upper-cased); a code with "-" that matches a
+    // nuclide (or, with `compounds`, a compound) becomes that code, so "U-235"
+    // gives 92-U-235 and "U-0" gives 92-U-0. Anything else is kept as typed.
+    [[nodiscard]] std::string codeOf(std::string_view text, bool withCompounds) const;
 };
 [[nodiscard]] NuclideCodes LoadNuclideCodes(TDtMd& dict);
 

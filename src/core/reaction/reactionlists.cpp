@@ -128,15 +128,9 @@ ReactionLists FillReactionLists(TDtMd& dict, const TSettings& settings, Reaction
 
 std::string ExtractCode(std::string_view text, Subfield box, const NuclideCodes& codes)
 {
-    std::string code = CodeFromText(text);
-    if (!isNuclideBox(box) || code.find('-') == std::string::npos)
-        return code;
-    if (const std::string* nuclide = codes.isotopes.Match(code))
-        return *nuclide;
-    if (box == S::SF1 || box == S::SF3 || box == S::SF4)
-        if (const std::string* compound = codes.compounds.Match(code))
-            return *compound;
-    return code;
+    if (!isNuclideBox(box))
+        return CodeFromText(text);
+    return codes.codeOf(text, box == S::SF1 || box == S::SF3 || box == S::SF4);
 }
 
 ProductRule PanelProductRule(std::string_view sf2, std::string_view sf3)
