@@ -6,6 +6,7 @@
 #include "entry/keywordedit.h"
 #include "entry/keywordplacement.h"
 #include "keywords/composerdialogs.h"
+#include "keywords/decaycomposers.h"
 #include "keywords/entrttldlg.h"
 #include "keywords/latin1text.h"
 #include "keywords/referencecomposers.h"
@@ -42,6 +43,7 @@ TComposerHookup::~TComposerHookup()
 {
     UnregisterComposerDialogs(Composers());
     UnregisterReferenceComposers(Composers());
+    UnregisterDecayComposers(Composers());
 }
 
 void TComposerHookup::registerComposers()
@@ -57,6 +59,7 @@ void TComposerHookup::registerComposers()
     s.spaceInAuthorListChanged = [this](bool on) { m_session.spaceInAuthorList = on; };
     RegisterComposerDialogs(Composers(), s);
     RegisterReferenceComposers(Composers(), s);
+    RegisterDecayComposers(Composers(), s);
 }
 
 QAction* TComposerHookup::wire(const char* name, std::function<void()> handler)

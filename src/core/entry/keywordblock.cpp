@@ -85,11 +85,6 @@ std::vector<std::string> BlockText(const TextDocument& doc, const LineRange& blo
     return out;
 }
 
-std::string RecordText(std::string_view record)
-{
-    return textOfRecord(record);
-}
-
 bool HasPointer(std::string_view record)
 {
     if (record.size() < static_cast<size_t>(kFlagColumn))

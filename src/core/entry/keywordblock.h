@@ -37,9 +37,6 @@ struct LineRange {
 // a record identification at the end cut off.
 [[nodiscard]] std::vector<std::string> BlockText(const TextDocument& doc, const LineRange& block);
 
-// The text of one record as BlockText gives it.
-[[nodiscard]] std::string RecordText(std::string_view record);
-
 // Whether column 11 of a record holds a pointer (anything but blank and "(").
 [[nodiscard]] bool HasPointer(std::string_view record);
 

@@ -1,6 +1,7 @@
 #include "keywords/editregime.h"
 
 #include "entry/keywordblock.h"
+#include "entry/memorydocument.h"
 
 namespace caldera {
 
@@ -14,11 +15,12 @@ bool EditNeedsUserFormat(std::string_view keyword, const std::vector<std::string
     const std::vector<std::string> records = WriteKeywordRecords(keyword, lines, compress);
     if (records.size() != lines.size())
         return true;
-    for (size_t k = 0; k < records.size(); ++k) {
-        if (RecordText(records[k]) != lines[k])
-            return true;
-    }
-    return false;
+    // Read back as EDIT reads a block.
+    std::string text;
+    for (const std::string& r : records)
+        text += r + "\n";
+    const MemoryDocument doc(text);
+    return BlockText(doc, {1, static_cast<int>(records.size())}) != lines;
 }
 
 } // namespace caldera

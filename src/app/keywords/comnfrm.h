@@ -1,0 +1,50 @@
+#pragma once
+
+#include "keywords/commoncolumns.h"
+
+#include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace caldera {
+
+class Prompter;
+class TDtMd;
+class THdFrm;
+
+// The COMMON column frame of the entry and subentry wizards: a heading, its
+// unit and a value per COMMON field, collected column by column in a grid of
+// three rows (heading code, unit code, value).
+class TComnFrm : public QWidget {
+    Q_OBJECT
+public:
+    TComnFrm(TDtMd* module, Prompter& prompter, QWidget* parent = nullptr);
+
+    // Prepares the heading picker and the buttons.
+    void setUp();
+    [[nodiscard]] const CommonColumns& columns() const { return m_columns; }
+
+    [[nodiscard]] THdFrm* headingFrame() const { return m_heading; }
+    [[nodiscard]] QLineEdit* valueEdit() const { return m_value; }
+    [[nodiscard]] QTableWidget* grid() const { return m_grid; }
+    QPushButton* addButton;
+    QPushButton* deleteButton;
+    QPushButton* insertButton;
+    QPushButton* moveLeftButton;
+    QPushButton* moveRightButton;
+
+private:
+    void addColumn(bool insert);
+    void showColumns();
+    void updateState();
+
+    Prompter& m_prompter;
+    CommonColumns m_columns;
+    THdFrm* m_heading;
+    QLineEdit* m_value;
+    QTableWidget* m_grid;
+};
+
+} // namespace caldera

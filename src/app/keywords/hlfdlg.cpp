@@ -1,0 +1,89 @@
+#include "keywords/hlfdlg.h"
+
+#include "keywords/halflifeinput.h"
+#include "keywords/keywordtext.h"
+#include "keywords/tpnl.h"
+#include "keywords/ttlfr.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace caldera {
+
+THlfFrm::THlfFrm(const ReactionServices& s, QWidget* parent) : TPieceFrm(s, QStringLiteral("HALF-LIFE"), parent)
+{
+    setObjectName(QStringLiteral("THlfFrm"));
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(m_frame, 1);
+    auto* side = new QVBoxLayout;
+    layout->addLayout(side, 1);
+    nuclide = MakeCodeBox(nuclideList(),
+                          QStringLiteral("NuclideCmbBx"));
+    nuclideSearch = MakeButton(tr("Search"), tr("Find Nuclide code"), QStringLiteral("NuclideSearchBtn"));
+    nuclideAdd = MakeButton(tr("Add"), tr("Add Nuclide data at cursor position"), QStringLiteral("NuclideAddBtn"));
+    side->addWidget(RowGroup(tr("Nuclide field"), {nuclide, nuclideSearch, nuclideAdd}));
+    headingNumber = new QSpinBox;
+    headingNumber->setRange(1, 1000);
+    headingNumber->setObjectName(QStringLiteral("HeadingNumberEdt"));
+    headingAdd = MakeButton(tr("Add"), QString(), QStringLiteral("HeadingAddBtn"));
+    side->addWidget(RowGroup(tr("Heading Field"), {new QLabel(tr("Heading Number:")), headingNumber, headingAdd}));
+    newRecord = MakeButton(tr("New HALF-LIFE Record"), tr("Create Half-life record on input data"),
+                           QStringLiteral("NewRecordBtn"));
+    side->addWidget(newRecord);
+    side->addStretch(1);
+
+    connect(nuclide, &QComboBox::currentTextChanged, this, &THlfFrm::updateState);
+    connect(nuclideSearch, &QPushButton::clicked, this, [this] {
+        if (const auto t = SearchNuclide(m_services, tr("Nuclide Field"), false, this))
+            nuclide->setEditText(*t);
+    });
+    connect(nuclideAdd, &QPushButton::clicked, this, [this] {
+        const std::string code = nuclideCode(nuclide);
+        edit([&](KeywordText& t) {
+            AddHalfLifeNuclide(t, code);
+            return true;
+        });
+        nuclide->setEditText(QString());
+    });
+    connect(headingAdd, &QPushButton::clicked, this, [this] {
+        int n = headingNumber->value();
+        edit([&](KeywordText& t) {
+            AddHalfLifeHeading(t, n);
+            return true;
+        });
+        headingNumber->setValue(n);
+    });
+    connect(newRecord, &QPushButton::clicked, this, [this] {
+        int n = headingNumber->value();
+        const std::string code = nuclideCode(nuclide);
+        edit([&](KeywordText& t) {
+            NewHalfLifeRecord(t, n, code);
+            return true;
+        });
+        headingNumber->setValue(n);
+        nuclide->setEditText(QString());
+    });
+    updateState();
+}
+
+void THlfFrm::updateState()
+{
+    const bool has = !nuclide->currentText().trimmed().isEmpty();
+    nuclideAdd->setEnabled(has);
+    newRecord->setEnabled(has);
+}
+
+THlfDlg::THlfDlg(const ReactionServices& services, QWidget* parent)
+    : TPieceDlg(new THlfFrm(services), *services.prompter, parent, true)
+{
+    setObjectName(QStringLiteral("THlfDlg"));
+    setWindowTitle(tr("Information about Half-Lives"));
+    panel()->setHelpTopics(QStringLiteral("Half-Life"), QStringLiteral("Half_life1"));
+}
+
+} // namespace caldera

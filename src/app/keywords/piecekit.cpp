@@ -1,0 +1,175 @@
+#include "keywords/piecekit.h"
+
+#include "config/settings.h"
+#include "dict/datasetcodesource.h"
+#include "dict/srchdlg.h"
+#include "dict/displayrule.h"
+#include "dict/tdtmd.h"
+#include "entry/prompter.h"
+#include "keywords/headingcheck.h"
+#include "keywords/keywordtext.h"
+#include "keywords/latin1text.h"
+#include "keywords/pieceresult.h"
+#include "keywords/tpnl.h"
+#include "keywords/ttlfr.h"
+#include "reaction/elmdlg.h"
+
+#include <QComboBox>
+#include <QCompleter>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace caldera {
+
+QComboBox* MakeCodeBox(const CodeList& list, const QString& objectName, bool sorted)
+{
+    auto* box = new QComboBox;
+    box->setObjectName(objectName);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setMaxVisibleItems(12);
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(list.texts.size()));
+    for (const auto& t : list.texts)
+        items << FromLatin1(t);
+    if (sorted)
+        items.sort();
+    box->addItems(items);
+    box->setCurrentIndex(-1);
+    box->setEditText(QString());
+    box->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    box->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    box->setMinimumContentsLength(18);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    return box;
+}
+
+QPushButton* MakeButton(const QString& text, const QString& hint, const QString& objectName)
+{
+    auto* b = new QPushButton(text);
+    b->setToolTip(hint);
+    b->setObjectName(objectName);
+    return b;
+}
+
+std::string BoxText(const QComboBox* box)
+{
+    return std::string(TrimBlanks(Latin1(box->currentText())));
+}
+
+std::string CodeFromBox(const QComboBox* box)
+{
+    return CodeFromText(BoxText(box));
+}
+
+QGroupBox* RowGroup(const QString& title, std::initializer_list<QWidget*> widgets)
+{
+    auto* g = new QGroupBox(title);
+    auto* l = new QHBoxLayout(g);
+    for (QWidget* w : widgets)
+        l->addWidget(w, qobject_cast<QComboBox*>(w) ? 1 : 0);
+    return g;
+}
+
+std::optional<QString> SearchNuclide(const ReactionServices& s, const QString& caption, bool target,
+                                     QWidget* parent)
+{
+    return TElmDlg::Ask(caption, s, target ? ElementMode::Target : ElementMode::Nuclide, parent);
+}
+
+std::optional<QString> SearchRadiation(const ReactionServices& s, const QString& text, const CodeList& kept,
+                                       QWidget* parent)
+{
+    if (!s.dict)
+        return std::nullopt;
+    TDtMd& dict = *s.dict;
+    DictDataset& inc = dict.IncTbl();
+    // The particle filter reads AllowedSubfield "D" only while this search runs.
+    struct Restore {
+        TDtMd& dict;
+        DictDataset& ds;
+        bool filtered = ds.filtered();
+        std::string subfield = dict.AllowedSubfield();
+        ~Restore()
+        {
+            ds.setFiltered(filtered);
+            dict.SetAllowedSubfield(subfield);
+            dict.SetNameFilter({});
+        }
+    } restore{dict, inc};
+    const std::string typed(TrimBlanks(Latin1(text)));
+    dict.SetNameFilter(kept.keeps(CodeFromText(typed)) ? std::string() : typed);
+    dict.SetAllowedSubfield("D");
+    inc.setFiltered(true);
+    DatasetCodeSource source(dict, inc);
+    const bool statusColumn = !s.settings || StatusColumnVisible(s.settings->extinctUse, s.settings->obsoleteUse);
+    if (const auto picked = TSrchDlg::Pick(source, dict.NameFilter(), statusColumn, *s.prompter, parent))
+        return FromLatin1(*picked);
+    return std::nullopt;
+}
+
+TPieceFrm::TPieceFrm(const ReactionServices& services, const QString& keyword, QWidget* parent)
+    : QWidget(parent), m_services(services), m_frame(new TTtlFr)
+{
+    m_frame->setLabel(keyword);
+    m_frame->setUp(false);
+}
+
+bool TPieceFrm::edit(const std::function<bool(KeywordText&)>& op)
+{
+    return m_frame->edit(op, true);
+}
+
+std::string TPieceFrm::nuclideCode(const QComboBox* box, bool compounds) const
+{
+    const std::string text = BoxText(box);
+    return m_services.codes ? m_services.codes->codeOf(text, compounds) : CodeFromText(text);
+}
+
+CodeList TPieceFrm::nuclideList(bool all) const
+{
+    return m_services.codes && m_services.settings ? NuclideList(m_services.codes->isotopes, *m_services.settings, all)
+                                                   : CodeList{};
+}
+
+TPieceDlg::TPieceDlg(TPieceFrm* content, Prompter& prompter, QWidget* parent, bool closeOpen, bool checks)
+    : TComposerDlg(prompter, parent), m_content(content), m_closeOpen(closeOpen), m_checks(checks)
+{
+    setContent(content);
+    resize(980, 620);
+}
+
+void TPieceDlg::start(const ComposerRequest& request, const QString& caption, const QString& positionText)
+{
+    applyRequest(request, caption, positionText);
+    if (!request.editing)
+        return;
+    m_content->frame()->setLines(request.text);
+    if (EditStartsInUserFormat(request, m_content->pointerMode()))
+        m_content->frame()->setUserFormat(true);
+}
+
+ComposerResult TPieceDlg::result() const
+{
+    const TTtlFr* f = m_content->frame();
+    return PieceComposerResult(f->lines(), f->isUserFormat(), m_content->pointerMode(), placement(), m_closeOpen);
+}
+
+bool TPieceDlg::okAllowed()
+{
+    if (m_checks && !m_content->frame()->hasText()) {
+        m_prompter.error(kCodeIsntDefined);
+        return false;
+    }
+    return true;
+}
+
+bool TPieceDlg::hasText() const
+{
+    return m_checks && m_content->frame()->hasText();
+}
+
+} // namespace caldera

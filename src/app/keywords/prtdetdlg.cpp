@@ -1,0 +1,85 @@
+#include "keywords/prtdetdlg.h"
+
+#include "keywords/keywordtext.h"
+#include "keywords/tpnl.h"
+#include "keywords/ttlfr.h"
+#include "reaction/particledlgs.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace caldera {
+
+namespace {
+
+// Particles first, then the nuclides.
+CodeList particleList(const ReactionServices& s)
+{
+    CodeList list = s.dict ? RadiationTypes(*s.dict) : CodeList{};
+    if (s.codes && s.settings) {
+        const CodeList nuclides = NuclideList(s.codes->isotopes, *s.settings);
+        list.texts.insert(list.texts.end(), nuclides.texts.begin(), nuclides.texts.end());
+        list.codes.insert(list.codes.end(), nuclides.codes.begin(), nuclides.codes.end());
+    }
+    return list;
+}
+
+} // namespace
+
+TPrtDetFrm::TPrtDetFrm(const ReactionServices& s, QWidget* parent) : TPieceFrm(s, QStringLiteral("PART-DET"), parent)
+{
+    setObjectName(QStringLiteral("TPrtDetFrm"));
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(m_frame, 1);
+    auto* side = new QVBoxLayout;
+    layout->addLayout(side, 1);
+    particles = MakeCodeBox(particleList(s), QStringLiteral("ParticlesCmbBx"));
+    newCode = MakeButton(tr("New code"), tr("Insert Particle to a new record"), QStringLiteral("NewCodeBtn"));
+    addToString =
+        MakeButton(tr("Add to string"), tr("Add Particle to the same parenthesis"), QStringLiteral("AddToStringBtn"));
+    search = MakeButton(tr("Search"), tr("Find detected particles"), QStringLiteral("SearchBtn"));
+    side->addWidget(RowGroup(tr("Particles"), {particles, newCode, addToString, search}));
+    side->addStretch(1);
+    connect(particles, &QComboBox::currentTextChanged, this, &TPrtDetFrm::updateState);
+    // No dictionary check here: any typed code goes in.
+    connect(newCode, &QPushButton::clicked, this, [this] {
+        const std::string code = nuclideCode(particles);
+        if (m_frame->addCodeLine(code, prompter()))
+            particles->setEditText(QString());
+    });
+    connect(addToString, &QPushButton::clicked, this, [this] {
+        const std::string code = nuclideCode(particles);
+        if (m_frame->addCodeToString(code, prompter()))
+            particles->setEditText(QString());
+    });
+    connect(search, &QPushButton::clicked, this, [this] {
+        if (!m_services.dict)
+            return;
+        TSf7Dlg dlg(m_services, this);
+        dlg.combinations()->parentWidget()->hide();
+        if (dlg.exec() == QDialog::Accepted)
+            particles->setEditText(dlg.chosenText());
+    });
+    updateState();
+}
+
+void TPrtDetFrm::updateState()
+{
+    const bool has = !particles->currentText().trimmed().isEmpty();
+    newCode->setEnabled(has);
+    addToString->setEnabled(has);
+}
+
+TPrtDetDlg::TPrtDetDlg(const ReactionServices& services, QWidget* parent)
+    : TPieceDlg(new TPrtDetFrm(services), *services.prompter, parent, false)
+{
+    setObjectName(QStringLiteral("TPrtDetDlg"));
+    setWindowTitle(tr("Information about Particles Detected in Experiment"));
+    panel()->setHelpTopics(QStringLiteral("Part-Det"), QStringLiteral("Part_Det1"));
+}
+
+} // namespace caldera

@@ -1,0 +1,97 @@
+#include "keywords/smpldlg.h"
+
+#include "keywords/keywordtext.h"
+#include "keywords/latin1text.h"
+#include "keywords/secondaryfields.h"
+#include "keywords/tpnl.h"
+#include "keywords/ttlfr.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace caldera {
+
+TSmplFrm::TSmplFrm(const ReactionServices& s, QWidget* parent) : TPieceFrm(s, QStringLiteral("SAMPLE"), parent)
+{
+    setObjectName(QStringLiteral("TSmplFrm"));
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(m_frame, 1);
+    auto* side = new QVBoxLayout;
+    layout->addLayout(side, 1);
+    newRecord = MakeButton(tr("New Record"), tr("Create Reference record on input data"), QStringLiteral("NewRecordBtn"));
+    side->addWidget(RowGroup(tr("Data Modifier = RAB (SF8 under REACTION Keyword)"), {newRecord}));
+    nuclide = MakeCodeBox(nuclideList(true),
+                          QStringLiteral("NuclideCmbBx"));
+    nuclideSearch = MakeButton(tr("Search"), tr("Find Nuclide code"), QStringLiteral("NuclideSearchBtn"));
+    nuclideAdd = MakeButton(tr("Add"), tr("Add Nuclide data at cursor position"), QStringLiteral("NuclideAddBtn"));
+    side->addWidget(RowGroup(tr("Nuclide Field"), {nuclide, nuclideSearch, nuclideAdd}));
+    nat = new QRadioButton(QStringLiteral("NAT="));
+    nat->setObjectName(QStringLiteral("NatRdBtn"));
+    nat->setChecked(true);
+    enr = new QRadioButton(QStringLiteral("ENR="));
+    enr->setObjectName(QStringLiteral("EnrRdBtn"));
+    value = new QLineEdit;
+    value->setObjectName(QStringLiteral("ValueEdt"));
+    abundanceAdd =
+        MakeButton(tr("Add"), tr("Add Radiation type data at cursor position"), QStringLiteral("AbundanceAddBtn"));
+    side->addWidget(RowGroup(tr("Abundance Field"), {nat, enr, value, abundanceAdd}));
+    side->addStretch(1);
+
+    connect(nuclide, &QComboBox::currentTextChanged, this, &TSmplFrm::updateState);
+    connect(value, &QLineEdit::textChanged, this, &TSmplFrm::updateState);
+    connect(nuclideSearch, &QPushButton::clicked, this, [this] {
+        if (const auto t = SearchNuclide(m_services, tr("Nuclide Field"), false, this))
+            nuclide->setEditText(*t);
+    });
+    connect(nuclideAdd, &QPushButton::clicked, this, [this] {
+        const std::string code = nuclideCode(nuclide);
+        edit([&](KeywordText& t) {
+            AddSampleNuclide(t, code);
+            return true;
+        });
+        nuclide->setEditText(QString());
+    });
+    connect(abundanceAdd, &QPushButton::clicked, this, [this] {
+        const std::string v = Latin1(value->text());
+        if (edit([&](KeywordText& t) { return AddSampleAbundance(t, prefix(), v, prompter()); }))
+            value->clear();
+    });
+    connect(newRecord, &QPushButton::clicked, this, [this] {
+        const std::string code = nuclideCode(nuclide);
+        const std::string v = Latin1(value->text());
+        if (!edit([&](KeywordText& t) { return NewSampleRecord(t, code, prefix(), v, prompter()); }))
+            return;
+        nuclide->setEditText(QString());
+        value->clear();
+    });
+    updateState();
+}
+
+std::string TSmplFrm::prefix() const
+{
+    return enr->isChecked() ? "ENR=" : "NAT=";
+}
+
+void TSmplFrm::updateState()
+{
+    const bool n = !nuclide->currentText().trimmed().isEmpty();
+    const bool v = !value->text().trimmed().isEmpty();
+    nuclideAdd->setEnabled(n);
+    abundanceAdd->setEnabled(v);
+    newRecord->setEnabled(n && v);
+}
+
+TSmplDlg::TSmplDlg(const ReactionServices& services, QWidget* parent)
+    : TPieceDlg(new TSmplFrm(services), *services.prompter, parent, false)
+{
+    setObjectName(QStringLiteral("TSmplDlg"));
+    setWindowTitle(tr("Target Description"));
+    panel()->setHelpTopics(QStringLiteral("Sample"), QStringLiteral("Sample1"));
+}
+
+} // namespace caldera
