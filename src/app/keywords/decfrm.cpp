@@ -81,11 +81,7 @@ TDecFrm::TDecFrm(const ReactionServices& s, bool decayMon, QWidget* parent)
         });
     }
 
-    nuclide = MakeCodeBox(nuclideList(),
-                          QStringLiteral("NuclideCmbBx"));
-    nuclideSearch = MakeButton(tr("Search"), tr("Find Nuclide code"), QStringLiteral("NuclideSearchBtn"));
-    nuclideAdd = MakeButton(tr("Add"), tr("Add Nuclide data at cursor position"), QStringLiteral("NuclideAddBtn"));
-    side->addWidget(RowGroup(tr("Nuclide Field"), {nuclide, nuclideSearch, nuclideAdd}));
+    side->addWidget(nuclideField(tr("Nuclide Field"), tr("Find Nuclide code"), false));
 
     number = new QLineEdit;
     number->setObjectName(QStringLiteral("NumberEdt"));
@@ -129,10 +125,6 @@ TDecFrm::TDecFrm(const ReactionServices& s, bool decayMon, QWidget* parent)
     for (QLineEdit* e : {number, sf2, sf3})
         connect(e, &QLineEdit::textChanged, this, &TDecFrm::updateState);
 
-    connect(nuclideSearch, &QPushButton::clicked, this, [this] {
-        if (const auto t = SearchNuclide(m_services, tr("Nuclide Field"), false, this))
-            nuclide->setEditText(*t);
-    });
     connect(nuclideAdd, &QPushButton::clicked, this, [this] {
         const std::string code = nuclideCode(nuclide);
         edit([&](KeywordText& t) {

@@ -24,9 +24,6 @@ public:
     QCheckBox* useHeading = nullptr;
     QComboBox* heading = nullptr;
     QPushButton* headingAdd = nullptr;
-    QComboBox* nuclide;
-    QPushButton* nuclideSearch;
-    QPushButton* nuclideAdd;
     QLineEdit* number;
     QComboBox* unit;
     QPushButton* halfLifeAdd;

@@ -22,11 +22,7 @@ THlfFrm::THlfFrm(const ReactionServices& s, QWidget* parent) : TPieceFrm(s, QStr
     layout->addWidget(m_frame, 1);
     auto* side = new QVBoxLayout;
     layout->addLayout(side, 1);
-    nuclide = MakeCodeBox(nuclideList(),
-                          QStringLiteral("NuclideCmbBx"));
-    nuclideSearch = MakeButton(tr("Search"), tr("Find Nuclide code"), QStringLiteral("NuclideSearchBtn"));
-    nuclideAdd = MakeButton(tr("Add"), tr("Add Nuclide data at cursor position"), QStringLiteral("NuclideAddBtn"));
-    side->addWidget(RowGroup(tr("Nuclide field"), {nuclide, nuclideSearch, nuclideAdd}));
+    side->addWidget(nuclideField(tr("Nuclide field"), tr("Find Nuclide code"), false));
     headingNumber = new QSpinBox;
     headingNumber->setRange(1, 1000);
     headingNumber->setObjectName(QStringLiteral("HeadingNumberEdt"));
@@ -38,10 +34,6 @@ THlfFrm::THlfFrm(const ReactionServices& s, QWidget* parent) : TPieceFrm(s, QStr
     side->addStretch(1);
 
     connect(nuclide, &QComboBox::currentTextChanged, this, &THlfFrm::updateState);
-    connect(nuclideSearch, &QPushButton::clicked, this, [this] {
-        if (const auto t = SearchNuclide(m_services, tr("Nuclide Field"), false, this))
-            nuclide->setEditText(*t);
-    });
     connect(nuclideAdd, &QPushButton::clicked, this, [this] {
         const std::string code = nuclideCode(nuclide);
         edit([&](KeywordText& t) {

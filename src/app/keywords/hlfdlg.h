@@ -12,9 +12,6 @@ class THlfFrm : public TPieceFrm {
     Q_OBJECT
 public:
     THlfFrm(const ReactionServices& services, QWidget* parent = nullptr);
-    QComboBox* nuclide;
-    QPushButton* nuclideSearch;
-    QPushButton* nuclideAdd;
     QSpinBox* headingNumber;
     QPushButton* headingAdd;
     QPushButton* newRecord;

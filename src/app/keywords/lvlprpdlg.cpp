@@ -43,11 +43,7 @@ TLvlPrpFrm::TLvlPrpFrm(const ReactionServices& s, QWidget* parent) : TPieceFrm(s
     layout->addWidget(m_frame, 1);
     auto* side = new QVBoxLayout;
     layout->addLayout(side, 1);
-    nuclide = MakeCodeBox(nuclideList(),
-                          QStringLiteral("NuclideCmbBx"));
-    nuclideSearch = MakeButton(tr("Search"), tr("Find Nuclide code"), QStringLiteral("NuclideSearchBtn"));
-    nuclideAdd = MakeButton(tr("Add"), tr("Add Nuclide data at cursor position"), QStringLiteral("NuclideAddBtn"));
-    side->addWidget(RowGroup(tr("Nuclide Field"), {nuclide, nuclideSearch, nuclideAdd}));
+    side->addWidget(nuclideField(tr("Nuclide Field"), tr("Find Nuclide code"), false));
 
     eLvl = field("ELvlEdt");
     lvlNumb = field("LvlNumbEdt");
@@ -85,10 +81,6 @@ TLvlPrpFrm::TLvlPrpFrm(const ReactionServices& s, QWidget* parent) : TPieceFrm(s
     connect(useFlag, &QCheckBox::toggled, this, &TLvlPrpFrm::updateState);
     for (QLineEdit* e : {eLvl, lvlNumb, iasNumb, spin})
         connect(e, &QLineEdit::textChanged, this, &TLvlPrpFrm::updateState);
-    connect(nuclideSearch, &QPushButton::clicked, this, [this] {
-        if (const auto t = SearchNuclide(m_services, tr("Nuclide Field"), false, this))
-            nuclide->setEditText(*t);
-    });
     connect(nuclideAdd, &QPushButton::clicked, this, [this] {
         const std::string code = nuclideCode(nuclide);
         edit([&](KeywordText& t) {

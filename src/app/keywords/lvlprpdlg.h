@@ -16,9 +16,6 @@ class TLvlPrpFrm : public TPieceFrm {
     Q_OBJECT
 public:
     TLvlPrpFrm(const ReactionServices& services, QWidget* parent = nullptr);
-    QComboBox* nuclide;
-    QPushButton* nuclideSearch;
-    QPushButton* nuclideAdd;
     QLineEdit* eLvl;
     QLineEdit* lvlNumb;
     QLineEdit* iasNumb;

@@ -81,23 +81,13 @@ TMntFrm::TMntFrm(const ReactionServices& s, const ReactionLists& lists, bool poi
     });
     connect(heading, &QComboBox::currentTextChanged, this, &TMntFrm::updateState);
     connect(pointerValue, &QLineEdit::textChanged, this, &TMntFrm::updateState);
-    connect(pointerAdd, &QPushButton::clicked, this, [this] {
-        std::string next;
-        const std::string value = Latin1(pointerValue->text().trimmed());
-        edit([&](KeywordText& t) {
-            next = AddPointerLine(t, value);
-            return true;
-        });
-        pointerValue->setText(FromLatin1(next));
-        m_pointerMode = true;
-    });
+    connect(pointerAdd, &QPushButton::clicked, this, [this] { addPointerLine(pointerValue); });
     connect(headingAdd, &QPushButton::clicked, this, [this] {
         const auto code = ValidateHeading(BoxText(heading), m_known, prompter());
         if (!code)
             return;
         edit([&](KeywordText& t) {
-            t.addLine("((" + *code + ")");
-            t.setCursor(static_cast<int>(t.lines().size()), static_cast<int>(t.lines().back().size()) + 1);
+            AddLastLine(t, "((" + *code + ")");
             return true;
         });
         heading->setEditText(QString());

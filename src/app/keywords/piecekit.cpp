@@ -9,6 +9,7 @@
 #include "keywords/headingcheck.h"
 #include "keywords/keywordtext.h"
 #include "keywords/latin1text.h"
+#include "keywords/pieceinsert.h"
 #include "keywords/pieceresult.h"
 #include "keywords/tpnl.h"
 #include "keywords/ttlfr.h"
@@ -18,6 +19,7 @@
 #include <QCompleter>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -133,6 +135,30 @@ CodeList TPieceFrm::nuclideList(bool all) const
 {
     return m_services.codes && m_services.settings ? NuclideList(m_services.codes->isotopes, *m_services.settings, all)
                                                    : CodeList{};
+}
+
+void TPieceFrm::addPointerLine(QLineEdit* value)
+{
+    std::string next;
+    const std::string pointer = Latin1(value->text().trimmed());
+    edit([&](KeywordText& t) {
+        next = AddPointerLine(t, pointer);
+        return true;
+    });
+    value->setText(FromLatin1(next));
+    m_pointerMode = true;
+}
+
+QGroupBox* TPieceFrm::nuclideField(const QString& title, const QString& searchHint, bool all)
+{
+    nuclide = MakeCodeBox(nuclideList(all), QStringLiteral("NuclideCmbBx"));
+    nuclideSearch = MakeButton(tr("Search"), searchHint, QStringLiteral("NuclideSearchBtn"));
+    nuclideAdd = MakeButton(tr("Add"), tr("Add Nuclide data at cursor position"), QStringLiteral("NuclideAddBtn"));
+    connect(nuclideSearch, &QPushButton::clicked, this, [this] {
+        if (const auto t = SearchNuclide(m_services, tr("Nuclide Field"), false, this))
+            nuclide->setEditText(*t);
+    });
+    return RowGroup(title, {nuclide, nuclideSearch, nuclideAdd});
 }
 
 TPieceDlg::TPieceDlg(TPieceFrm* content, Prompter& prompter, QWidget* parent, bool closeOpen, bool checks)

@@ -11,6 +11,7 @@
 
 class QComboBox;
 class QGroupBox;
+class QLineEdit;
 class QPushButton;
 
 namespace caldera {
@@ -56,7 +57,19 @@ public:
     // The nuclides the lists offer (every accepted one with `all`).
     [[nodiscard]] CodeList nuclideList(bool all = false) const;
 
+    // The nuclide field of the frames that have one.
+    QComboBox* nuclide = nullptr;
+    QPushButton* nuclideSearch = nullptr;
+    QPushButton* nuclideAdd = nullptr;
+
 protected:
+    // Builds the nuclide field: the list, "Search" (the element and isotope
+    // dialog captioned "Nuclide Field") and "Add" (hint "Add Nuclide data at
+    // cursor position"); the caller wires "Add".
+    // Pointer "Add": the line value + "(", the value stepped on, pointer mode on.
+    void addPointerLine(QLineEdit* value);
+    [[nodiscard]] QGroupBox* nuclideField(const QString& title, const QString& searchHint, bool all);
+
     ReactionServices m_services;
     TTtlFr* m_frame;
     bool m_pointerMode = false;

@@ -27,11 +27,7 @@ TRdDetFrm::TRdDetFrm(const ReactionServices& s, bool pointerMode, QWidget* paren
     layout->addWidget(m_frame, 1);
     auto* side = new QVBoxLayout;
     layout->addLayout(side, 1);
-    nuclide = MakeCodeBox(nuclideList(),
-                          QStringLiteral("NuclideCmbBx"));
-    nuclideSearch = MakeButton(tr("Search"), tr("Find code for nuclide"), QStringLiteral("NuclideSearchBtn"));
-    nuclideAdd = MakeButton(tr("Add"), tr("Add Nuclide data at cursor position"), QStringLiteral("NuclideAddBtn"));
-    side->addWidget(RowGroup(tr("Nuclide field"), {nuclide, nuclideSearch, nuclideAdd}));
+    side->addWidget(nuclideField(tr("Nuclide field"), tr("Find code for nuclide"), false));
     radiation = MakeCodeBox(m_radiations, QStringLiteral("RadiationCmbBx"), true);
     radiationAdd = MakeButton(tr("Add"), tr("Add Radiation data at cursor position"), QStringLiteral("RadiationAddBtn"));
     radiationSearch =
@@ -66,10 +62,6 @@ TRdDetFrm::TRdDetFrm(const ReactionServices& s, bool pointerMode, QWidget* paren
     connect(pointerValue, &QLineEdit::textChanged, this, &TRdDetFrm::updateState);
     connect(nuclide, &QComboBox::currentTextChanged, this, &TRdDetFrm::updateState);
     connect(radiation, &QComboBox::currentTextChanged, this, &TRdDetFrm::updateState);
-    connect(nuclideSearch, &QPushButton::clicked, this, [this] {
-        if (const auto t = SearchNuclide(m_services, tr("Nuclide Field"), false, this))
-            nuclide->setEditText(*t);
-    });
     connect(radiationSearch, &QPushButton::clicked, this, [this] {
         if (const auto t = SearchRadiation(m_services, radiation->currentText(), m_radiations, this))
             radiation->setEditText(*t);
@@ -89,16 +81,7 @@ TRdDetFrm::TRdDetFrm(const ReactionServices& s, bool pointerMode, QWidget* paren
         if (edit([this](KeywordText& t) { return AddRadDetRadiation(t, m_radiations, BoxText(radiation), prompter()); }))
             radiation->setEditText(QString());
     });
-    connect(pointerAdd, &QPushButton::clicked, this, [this] {
-        std::string next;
-        const std::string value = Latin1(pointerValue->text().trimmed());
-        edit([&](KeywordText& t) {
-            next = AddPointerLine(t, value);
-            return true;
-        });
-        pointerValue->setText(FromLatin1(next));
-        m_pointerMode = true;
-    });
+    connect(pointerAdd, &QPushButton::clicked, this, [this] { addPointerLine(pointerValue); });
     connect(flagAdd, &QPushButton::clicked, this, [this] {
         int flag = flagValue->value();
         edit([&](KeywordText& t) {

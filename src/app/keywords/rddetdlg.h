@@ -14,9 +14,6 @@ class TRdDetFrm : public TPieceFrm {
     Q_OBJECT
 public:
     TRdDetFrm(const ReactionServices& services, bool pointerMode, QWidget* parent = nullptr);
-    QComboBox* nuclide;
-    QPushButton* nuclideSearch;
-    QPushButton* nuclideAdd;
     QComboBox* radiation;
     QPushButton* radiationAdd;
     QPushButton* radiationSearch;

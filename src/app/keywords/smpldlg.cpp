@@ -25,11 +25,7 @@ TSmplFrm::TSmplFrm(const ReactionServices& s, QWidget* parent) : TPieceFrm(s, QS
     layout->addLayout(side, 1);
     newRecord = MakeButton(tr("New Record"), tr("Create Reference record on input data"), QStringLiteral("NewRecordBtn"));
     side->addWidget(RowGroup(tr("Data Modifier = RAB (SF8 under REACTION Keyword)"), {newRecord}));
-    nuclide = MakeCodeBox(nuclideList(true),
-                          QStringLiteral("NuclideCmbBx"));
-    nuclideSearch = MakeButton(tr("Search"), tr("Find Nuclide code"), QStringLiteral("NuclideSearchBtn"));
-    nuclideAdd = MakeButton(tr("Add"), tr("Add Nuclide data at cursor position"), QStringLiteral("NuclideAddBtn"));
-    side->addWidget(RowGroup(tr("Nuclide Field"), {nuclide, nuclideSearch, nuclideAdd}));
+    side->addWidget(nuclideField(tr("Nuclide Field"), tr("Find Nuclide code"), true));
     nat = new QRadioButton(QStringLiteral("NAT="));
     nat->setObjectName(QStringLiteral("NatRdBtn"));
     nat->setChecked(true);
@@ -44,10 +40,6 @@ TSmplFrm::TSmplFrm(const ReactionServices& s, QWidget* parent) : TPieceFrm(s, QS
 
     connect(nuclide, &QComboBox::currentTextChanged, this, &TSmplFrm::updateState);
     connect(value, &QLineEdit::textChanged, this, &TSmplFrm::updateState);
-    connect(nuclideSearch, &QPushButton::clicked, this, [this] {
-        if (const auto t = SearchNuclide(m_services, tr("Nuclide Field"), false, this))
-            nuclide->setEditText(*t);
-    });
     connect(nuclideAdd, &QPushButton::clicked, this, [this] {
         const std::string code = nuclideCode(nuclide);
         edit([&](KeywordText& t) {

@@ -14,9 +14,6 @@ class TSmplFrm : public TPieceFrm {
 public:
     TSmplFrm(const ReactionServices& services, QWidget* parent = nullptr);
     QPushButton* newRecord;
-    QComboBox* nuclide;
-    QPushButton* nuclideSearch;
-    QPushButton* nuclideAdd;
     QRadioButton* nat;
     QRadioButton* enr;
     QLineEdit* value;

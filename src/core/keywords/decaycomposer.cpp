@@ -63,8 +63,7 @@ bool DecayComposer::addHeading(KeywordText& text, std::string_view heading, Prom
     const auto code = ValidateHeading(heading, m_headingKnown, prompter);
     if (!code)
         return false;
-    text.addLine("((" + *code + ")");
-    text.setCursor(static_cast<int>(text.lines().size()), static_cast<int>(text.lines().back().size()) + 1);
+    AddLastLine(text, "((" + *code + ")");
     return true;
 }
 
@@ -177,8 +176,7 @@ bool DecayComposer::newRecord(KeywordText& text, DecayFields& f, Prompter& promp
     line += ")";
     if (f.useFlag)
         ++f.flag;
-    text.addLine(line);
-    text.setCursor(static_cast<int>(text.lines().size()), static_cast<int>(line.size()) + 1);
+    AddLastLine(text, line);
     return true;
 }
 

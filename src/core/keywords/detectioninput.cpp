@@ -8,16 +8,6 @@
 
 namespace caldera {
 
-namespace {
-
-void addLastLine(KeywordText& text, const std::string& line)
-{
-    text.addLine(line);
-    text.setCursor(static_cast<int>(text.lines().size()), static_cast<int>(line.size()) + 1);
-}
-
-} // namespace
-
 std::optional<std::string> RadiationCodeOf(const CodeList& radiations, std::string_view text, Prompter& prompter)
 {
     const std::string code = CodeFromText(text);
@@ -30,7 +20,7 @@ std::optional<std::string> RadiationCodeOf(const CodeList& radiations, std::stri
 
 void AddFlagLine(KeywordText& text, int& flag)
 {
-    addLastLine(text, "((" + std::to_string(flag++) + ".)");
+    AddLastLine(text, "((" + std::to_string(flag++) + ".)");
 }
 
 bool AddRadDetRadiation(KeywordText& text, const CodeList& radiations, std::string_view radiation,
@@ -64,7 +54,7 @@ bool NewRadDetRecord(KeywordText& text, RadDetFields& f, const CodeList& radiati
         pointerMode = true;
         f.pointer = NextPointerValue(f.pointer);
     }
-    addLastLine(text, line);
+    AddLastLine(text, line);
     return true;
 }
 
@@ -100,7 +90,7 @@ void NewLevelRecord(KeywordText& text, LevelFields& f)
         line += "," + LevelIdentificationText(f);
     if (f.hasProperties())
         line += "," + LevelPropertiesText(f);
-    addLastLine(text, line + ")");
+    AddLastLine(text, line + ")");
 }
 
 } // namespace caldera

@@ -1,14 +1,14 @@
 #include "keywords/halflifeinput.h"
 
 #include "keywords/keywordtext.h"
+#include "keywords/pieceinsert.h"
 
 namespace caldera {
 
 void AddHalfLifeHeading(KeywordText& text, int& number)
 {
     const std::string line = "(HL" + std::to_string(number++) + ",";
-    text.addLine(line);
-    text.setCursor(static_cast<int>(text.lines().size()), static_cast<int>(line.size()) + 1);
+    AddLastLine(text, line);
 }
 
 void AddHalfLifeNuclide(KeywordText& text, const std::string& code)
@@ -19,8 +19,7 @@ void AddHalfLifeNuclide(KeywordText& text, const std::string& code)
 void NewHalfLifeRecord(KeywordText& text, int& number, const std::string& code)
 {
     const std::string line = "(HL" + std::to_string(number++) + "," + code + ")";
-    text.addLine(line);
-    text.setCursor(static_cast<int>(text.lines().size()), static_cast<int>(line.size()) + 1);
+    AddLastLine(text, line);
 }
 
 } // namespace caldera

@@ -4,19 +4,10 @@
 #include "entry/prompter.h"
 #include "keywords/headingcheck.h"
 #include "keywords/keywordtext.h"
+#include "keywords/pieceinsert.h"
 #include "keywords/monitorinput.h"
 
 namespace caldera {
-
-namespace {
-
-void addLastLine(KeywordText& text, const std::string& line)
-{
-    text.addLine(line);
-    text.setCursor(static_cast<int>(text.lines().size()), static_cast<int>(line.size()) + 1);
-}
-
-} // namespace
 
 std::optional<std::string> ListedHeading(const CodeList& headings, std::string_view text, Prompter& prompter)
 {
@@ -33,7 +24,7 @@ bool AddMiscColHeading(KeywordText& text, const CodeList& headings, std::string_
     const auto code = ListedHeading(headings, heading, prompter);
     if (!code)
         return false;
-    addLastLine(text, "(" + *code + ")");
+    AddLastLine(text, "(" + *code + ")");
     return true;
 }
 
@@ -42,7 +33,7 @@ bool AddAssumedHeading(KeywordText& text, const CodeList& headings, std::string_
     const auto code = ListedHeading(headings, heading, prompter);
     if (!code)
         return false;
-    addLastLine(text, "(" + *code + ",");
+    AddLastLine(text, "(" + *code + ",");
     return true;
 }
 
@@ -61,7 +52,7 @@ bool NewAssumedRecord(KeywordText& text, const CodeList& headings, std::string_v
     const auto code = ListedHeading(headings, heading, prompter);
     if (!code)
         return false;
-    addLastLine(text, "(" + *code + "," + TrimReactionEnd(reaction) + ")");
+    AddLastLine(text, "(" + *code + "," + TrimReactionEnd(reaction) + ")");
     return true;
 }
 

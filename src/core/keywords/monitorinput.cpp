@@ -34,8 +34,7 @@ bool NewMonitorRecord(KeywordText& text, MonitorFields& f, const HeadingKnown& k
         f.pointer = NextPointerValue(f.pointer);
         pointerMode = true;
     }
-    text.addLine(prefix + TrimReactionEnd(f.reaction) + ")");
-    text.setCursor(static_cast<int>(text.lines().size()), static_cast<int>(text.lines().back().size()) + 1);
+    AddLastLine(text, prefix + TrimReactionEnd(f.reaction) + ")");
     return true;
 }
 

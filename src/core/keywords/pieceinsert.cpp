@@ -85,6 +85,12 @@ void StartLineWith(KeywordText& text, const std::string& piece)
     text.setCursor(static_cast<int>(text.lines().size()), static_cast<int>(text.lines().back().size()) + 1);
 }
 
+void AddLastLine(KeywordText& text, const std::string& line)
+{
+    text.addLine(line);
+    text.setCursor(static_cast<int>(text.lines().size()), static_cast<int>(line.size()) + 1);
+}
+
 std::string NextPointerValue(const std::string& value)
 {
     const std::string v(trimmed(value));
@@ -95,9 +101,7 @@ std::string NextPointerValue(const std::string& value)
 
 std::string AddPointerLine(KeywordText& text, const std::string& value)
 {
-    const std::string line = value + "(";
-    text.addLine(line);
-    text.setCursor(static_cast<int>(text.lines().size()), static_cast<int>(line.size()) + 1);
+    AddLastLine(text, value + "(");
     return NextPointerValue(value);
 }
 

@@ -27,6 +27,9 @@ void InsertPiece(KeywordText& text, std::string piece);
 // the piece, else a new line "(" + piece is added.
 void StartLineWith(KeywordText& text, const std::string& piece);
 
+// A new last line with the cursor at its end.
+void AddLastLine(KeywordText& text, const std::string& line);
+
 // A pointer line: value + "(", the cursor after it. The value steps on by one
 // when it is an integer; returns the next value.
 [[nodiscard]] std::string AddPointerLine(KeywordText& text, const std::string& value);

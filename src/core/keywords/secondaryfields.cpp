@@ -4,25 +4,16 @@
 #include "dict/displayrule.h"
 #include "entry/prompter.h"
 #include "keywords/keywordtext.h"
+#include "keywords/pieceinsert.h"
 
 namespace caldera {
-
-namespace {
-
-void addLastLine(KeywordText& text, const std::string& line)
-{
-    text.addLine(line);
-    text.setCursor(static_cast<int>(text.lines().size()), static_cast<int>(line.size()) + 1);
-}
-
-} // namespace
 
 bool AddSecondaryHeading(KeywordText& text, std::string_view heading, const HeadingKnown& known, Prompter& prompter)
 {
     const auto code = ValidateHeading(heading, known, prompter);
     if (!code)
         return false;
-    addLastLine(text, "(" + *code);
+    AddLastLine(text, "(" + *code);
     return true;
 }
 
@@ -35,7 +26,7 @@ bool NewSecondaryRecord(KeywordText& text, std::string_view heading, const std::
     std::string line = "(" + *code + "," + particle;
     if (!particle.empty() && !nucleus.empty())
         line += "+";
-    addLastLine(text, line + nucleus + ")");
+    AddLastLine(text, line + nucleus + ")");
     return true;
 }
 
@@ -56,7 +47,7 @@ std::optional<std::string> AbundanceText(std::string_view prefix, std::string_vi
 
 void AddSampleNuclide(KeywordText& text, const std::string& code)
 {
-    addLastLine(text, "(" + code);
+    AddLastLine(text, "(" + code);
 }
 
 bool AddSampleAbundance(KeywordText& text, std::string_view prefix, std::string_view value, Prompter& prompter)
@@ -74,7 +65,7 @@ bool NewSampleRecord(KeywordText& text, const std::string& code, std::string_vie
     const auto abundance = AbundanceText(prefix, value, prompter);
     if (!abundance)
         return false;
-    addLastLine(text, "(" + code + "," + *abundance);
+    AddLastLine(text, "(" + code + "," + *abundance);
     return true;
 }
 
