@@ -17,6 +17,7 @@
 
 using namespace caldera;
 using test::keys;
+using test::expectSound;
 
 namespace {
 
@@ -31,21 +32,6 @@ std::vector<bool> startStates(const std::vector<KeywordChoice>& table)
 SubentChoice defaults(const std::vector<KeywordChoice>& table)
 {
     return SubentChoice{CheckedKeywords(table, startStates(table)), {}, {}};
-}
-
-// The analysis sees no faulty subentry and the checker finds no errors.
-void expectSound(const std::string& text)
-{
-    MemoryDocument doc(text);
-    const EntryAnalysis a = AnalyseEntry(doc, BibKeywordLookup());
-    for (const auto& s : a.subents)
-        EXPECT_EQ(SubentProblem(s), "") << s.subaccession;
-    const CheckReport report = CheckExforText(text, nullptr);
-    // A lone entry always lacks the TRANS wrapper the checker looks for.
-    for (const auto& f : report.findings)
-        if (f.severity == Severity::Error && f.message.find("TRANS") == std::string::npos
-            && f.message.find("End-of-file") == std::string::npos)
-            ADD_FAILURE() << "line " << f.line << ": " << f.message;
 }
 
 } // namespace
@@ -67,7 +53,7 @@ TEST(Skeleton, DefaultEntryHasThePatternRecords)
     EXPECT_EQ(records[3], "TITLE      ");
     EXPECT_EQ(records[7], "HISTORY    (20261213C) ");
     EXPECT_EQ(records[11], "SUBENT        30001002   20261213");
-    expectSound(NewDocumentText(records));
+    test::expectSound(records);
 }
 
 TEST(Skeleton, SectionBlocksHaveTheirEmptyLines)

@@ -1,3 +1,4 @@
+#include "create/skeleton.h"
 #include "create/subentplacement.h"
 #include "create/subentwizard.h"
 #include "entry/analysis.h"
@@ -65,6 +66,15 @@ TEST(SubentWizards, DataSubentWithoutDataSection)
     EXPECT_EQ(keys(*r), (std::vector<std::string>{"SUBENT", "BIB", "REACTION", "STATUS", "ENDBIB", "COMMON", "EN",
                                                   "MEV", "14.5", "ENDCOMMON", "ENDSUBENT"}));
     EXPECT_EQ((*r)[0].substr(0, 22), "SUBENT        10319009");
+    // Inside an entry, with the DATA section still to come, it checks clean.
+    std::vector<std::string> entry{EntryRecord("10319", std::nullopt, false)};
+    const auto first = FirstSubentSkeleton("10319", {{"TITLE", "AUTHOR", "INSTITUTE", "REFERENCE"}, {}, {}});
+    entry.insert(entry.end(), first.begin(), first.end());
+    entry.insert(entry.end(), r->begin(), r->end() - 1);
+    entry.push_back("NODATA");
+    entry.push_back("ENDSUBENT");
+    entry.push_back("ENDENTRY");
+    test::expectSound(entry);
 }
 
 TEST(SubentWizards, SupplInfSubentCodesAndTexts)

@@ -24,17 +24,6 @@ WizardFirstSubent obligatory()
     return f;
 }
 
-void expectAnalysedSound(const std::vector<std::string>& records)
-{
-    std::string text;
-    for (const auto& r : records)
-        text += r + "\n";
-    MemoryDocument doc(text);
-    const EntryAnalysis a = AnalyseEntry(doc, BibKeywordLookup());
-    for (const auto& s : a.subents)
-        EXPECT_EQ(SubentProblem(s), "") << s.subaccession;
-}
-
 } // namespace
 
 TEST(WizardModel, SubentriesStopAtTwentyAndStartEmptyWhenAddedAgain)
@@ -90,7 +79,7 @@ TEST(WizardModel, EntryRecordsAreExact)
     EXPECT_EQ((*r)[4], "AUTHOR     (J.Smith,A.B.Jones)");
     EXPECT_EQ((*r)[13], "REACTION   (26-FE-56(N,G)26-FE-57,,SIG)");
     EXPECT_EQ((*r)[20], "REACTION   (26-FE-54(N,G)26-FE-55,,SIG)");
-    expectAnalysedSound(*r);
+    test::expectSound(*r);
 }
 
 TEST(WizardModel, DummyWithNothingTyped)
@@ -110,7 +99,7 @@ TEST(WizardModel, DummyWithNothingTyped)
     EXPECT_EQ(keys(*r), expected);
     EXPECT_EQ((*r)[3], "TITLE      ");
     EXPECT_EQ((*r)[15], "STATUS     (UNOBT)");
-    expectAnalysedSound(*r);
+    test::expectSound(*r);
 }
 
 TEST(WizardModel, CommonBlockKeepsLongNumbersAndRefusesLongText)
