@@ -36,6 +36,7 @@ struct ComposerRequest {
     std::vector<std::string> text;
     bool pointerMode = false; // the main window's pointer flag
     LineRange section;        // COMMON/DATA editing: the records the section replaces
+    std::vector<std::string> records; // keyword EDIT: the block's records as they stand
 };
 
 // What a confirmed composer returns.

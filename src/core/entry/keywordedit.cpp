@@ -245,6 +245,10 @@ bool EditAtCaret(EntryContext& ctx, KeywordSession& session, const ComposerRegis
     request.variant = spec->variant;
     request.editing = true;
     request.text = keyword == "AUTHOR" ? authorText(std::move(text), block) : std::move(text);
+    if (spec->kind == EditKind::SupplInf) {
+        for (int L = block.first; L <= block.last; ++L)
+            request.records.emplace_back(doc.line(L));
+    }
     request.pointerMode = session.pointerMode;
     std::optional<ComposerResult> result = (*composer)(request);
     if (!result)
