@@ -7,6 +7,7 @@
 #include "live/livehookup.h"
 #include "office/officehookup.h"
 #include "reaction/reactionhookup.h"
+#include "supplinf/supplinfhookup.h"
 #include "tools/toolshookup.h"
 #include "trans/transhookup.h"
 
@@ -28,7 +29,7 @@ int main(int argc, char** argv)
     // The dictionary module, the composers and the editing aids.
     caldera::TComposerHookup composers(window);
     // The DATA and COMMON tables, the sort and the numeric check.
-    new caldera::TDataTableHookup(window);
+    auto* tables = new caldera::TDataTableHookup(window);
     // The REACTION composers and their lookup dialogs.
     new caldera::TReactionHookup(window, composers);
     // The outside programs and their result panels (owned by the window).
@@ -41,7 +42,9 @@ int main(int argc, char** argv)
     // EXFOR colouring and live checking in the editors (owned by the window).
     new caldera::TLiveHookup(window, tools->entryResults());
     // Office files: table import and export, TRANS Information as a table.
-    new caldera::TOfficeHookup(window, trans);
+    auto* office = new caldera::TOfficeHookup(window, trans);
+    // SUPPL-INF input and EDIT with its table.
+    new caldera::TSupplInfHookup(window, *tables, office);
     // The data charts and the screen-capture window (owned by the window).
     new caldera::TChartHookup(window);
     QThread::msleep(500);

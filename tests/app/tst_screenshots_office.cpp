@@ -1,6 +1,10 @@
 // Renders the office dialogs to PNG files in $CALDERA_SCREENSHOT_DIR
 // (default: a "screenshots" folder beside the test program).
+#include "datatable/dttblfrm.h"
+#include "datatable/precisionstore.h"
+#include "main/mainfrm.h"
 #include "office/officeservice.h"
+#include "supplinf/tdlgsplinf.h"
 #include "office/previewdlg.h"
 #include "office/qtofficefiles.h"
 #include "office/texprttbldlg.h"
@@ -56,6 +60,25 @@ private slots:
         f.close();
         TPreviewDlg dlg(f.fileName(), m_prompter);
         shoot(dlg, QStringLiteral("office-preview"));
+    }
+
+    void supplInf()
+    {
+        TSettings settings;
+        PrecisionStore precision;
+        DataTableServices services{&m_prompter, nullptr, &precision, &settings};
+        SupplInf content;
+        SetSupplInfColumnCount(content, 3);
+        content.freeText = {"Neutron spectrum at the sample position"};
+        content.columns[0].title = "E (MEV)";
+        content.columns[1].title = "FACTOR";
+        content.columns[2].title = "ERR";
+        content.table.setCell(1, 2, "1.5");
+        content.table.setCell(2, 2, "0.98");
+        content.table.setCell(3, 2, "0.02");
+        TDlgSplInf dlg(content, services, [](DataTable&, QWidget*) { return false; },
+                       [](DataTable&, QWidget*) { return false; });
+        shoot(dlg, QStringLiteral("office-suppl-inf"));
     }
 
 private:

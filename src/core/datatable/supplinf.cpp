@@ -250,6 +250,18 @@ bool SupplInfEditRecords(const SupplInf& opened, const SupplInf& now, const std:
     return true;
 }
 
+std::string SupplInfPlacementQuestion(Placement placement, const PositionFlags& f, bool first)
+{
+    if (placement == Placement::Cursor) {
+        const bool allowed = f.inSubent && !first && !f.inCommon && !f.inData && !f.onUnitRecord && !f.onBibRecord
+            && !f.onNocommon;
+        return allowed ? std::string() : "SUPPL-INF input is disabled at this cursor position. Cancel?";
+    }
+    if (placement == Placement::CurrentSubent && first)
+        return "SUPPL-INF input is disabled in SUBENT1. Cancel?";
+    return {};
+}
+
 bool CheckSupplInfColumn(DataTable& table, int col, const CorrectionDialog& dialog, Prompter& prompter)
 {
     if (table.isEmpty() || col < 1 || col > table.columnCount()) {

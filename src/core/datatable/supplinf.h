@@ -2,6 +2,8 @@
 
 #include "datatable/datatable.h"
 #include "datatable/validation.h"
+#include "entry/composerregistry.h"
+#include "entry/position.h"
 
 #include <array>
 #include <string>
@@ -68,6 +70,10 @@ void SyncSupplInfColumns(SupplInf& s);
 [[nodiscard]] bool SupplInfEditRecords(const SupplInf& opened, const SupplInf& now,
                                        const std::vector<std::string>& originalRecords,
                                        std::vector<std::string>& records, std::string& error);
+
+// OK of new input at a place where SUPPL-INF may not go: the question to
+// ask ("... Cancel?"), empty when it may go there.
+[[nodiscard]] std::string SupplInfPlacementQuestion(Placement placement, const PositionFlags& flags, bool first);
 
 // "Check" of a column: text that is no number, and negative values, go to the
 // "Wrong Value" dialog; Cancel asks whether to stop. Returns whether a cell changed.
