@@ -43,10 +43,10 @@ int main(int argc, char** argv)
     new caldera::TLiveHookup(window, tools->entryResults());
     // Office files: table import and export, TRANS Information as a table.
     auto* office = new caldera::TOfficeHookup(window, trans);
-    // SUPPL-INF input and EDIT with its table.
-    new caldera::TSupplInfHookup(window, *tables, office);
     // The data charts and the screen-capture window (owned by the window).
-    new caldera::TChartHookup(window);
+    auto* charts = new caldera::TChartHookup(window);
+    // SUPPL-INF input and EDIT with its table.
+    new caldera::TSupplInfHookup(window, *tables, office, charts);
     QThread::msleep(500);
     window.show();
     splash.finish(&window);

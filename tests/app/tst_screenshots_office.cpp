@@ -4,6 +4,7 @@
 #include "datatable/precisionstore.h"
 #include "main/mainfrm.h"
 #include "office/officeservice.h"
+#include "supplinf/tdlgsplchrt.h"
 #include "supplinf/tdlgsplinf.h"
 #include "office/previewdlg.h"
 #include "office/qtofficefiles.h"
@@ -13,6 +14,7 @@
 #include "scriptedfilechooser.h"
 #include "scriptedprompter.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -79,6 +81,25 @@ private slots:
         TDlgSplInf dlg(content, services, [](DataTable&, QWidget*) { return false; },
                        [](DataTable&, QWidget*) { return false; });
         shoot(dlg, QStringLiteral("office-suppl-inf"));
+    }
+
+    void supplInfChart()
+    {
+        SupplInf content;
+        content.columns[0].title = "E (KEV)";
+        content.columns[1].title = "FLUX";
+        content.table.reset(2, 20);
+        content.table.setEmpty(false);
+        for (int r = 0; r < 20; ++r) {
+            content.table.setCell(1, r + 2, std::to_string(r * 5) + ".");
+            content.table.setCell(2, r + 2, std::to_string(0.3 + r * 0.1 - r * r * 0.004));
+        }
+        ChartServices services{&m_prompter, &m_chooser, &m_folder, nullptr};
+        TDlgSplChrt dlg(content, services);
+        dlg.xBox()->setCurrentIndex(1);
+        dlg.yBox()->setCurrentIndex(2);
+        dlg.plot();
+        shoot(dlg, QStringLiteral("office-suppl-inf-chart"));
     }
 
 private:

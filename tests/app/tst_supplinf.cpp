@@ -1,6 +1,9 @@
 // SUPPL-INF in the main window: EDIT of real blocks and OK without a change,
 // new input with a four-column table, the column list, sort and the refusals.
+#include "chart/tchrtfrm.h"
+#include "chart/tcharthookup.h"
 #include "datatable/datatablehookup.h"
+#include "supplinf/tdlgsplchrt.h"
 #include "datatable/dttblfrm.h"
 #include "datatable/sortrows.h"
 #include "datatable/supplinf.h"
@@ -48,7 +51,7 @@ private slots:
         m_composers = std::make_unique<TComposerHookup>(*m_window);
         auto* tables = new TDataTableHookup(*m_window);
         auto* office = new TOfficeHookup(*m_window, nullptr);
-        new TSupplInfHookup(*m_window, *tables, office);
+        new TSupplInfHookup(*m_window, *tables, office, new TChartHookup(*m_window));
         m_window->show();
     }
 
@@ -167,6 +170,35 @@ private slots:
         });
         m_window->action(QStringLiteral("inpSplInf"))->trigger();
         QVERIFY(doc().text() == before);
+    }
+
+    void chartOfTheEditorsTable()
+    {
+        m_window->openFiles({QStringLiteral(CALDERA_EXFOR_DIR "/entries/31850.x4")});
+        m_window->activeEditor()->setCursorPosition(128, 0);
+        int points = -1;
+        std::string message;
+        WhenModal<TDlgSplInf>([&](TDlgSplInf* d) {
+            DataTable& t = d->tableFrame()->table();
+            t.setCell(1, 2, "1.5");
+            t.setCell(2, 2, "0.98");
+            d->tableFrame()->reload();
+            WhenModal<TDlgSplChrt>([&](TDlgSplChrt* c) {
+                c->findChild<QPushButton*>(QStringLiteral("PlotBtn"))->click();
+                message = m_prompter->texts().empty() ? "" : m_prompter->texts().back();
+                c->xBox()->setCurrentIndex(1);
+                c->yBox()->setCurrentIndex(2);
+                c->findChild<QPushButton*>(QStringLiteral("PlotBtn"))->click();
+                points = c->chart()->model().series.empty() ? 0 : c->chart()->model().series[0].size();
+                c->accept();
+                d->reject();
+            });
+            QVERIFY(d->findButton("ChartBtn")->isVisible());
+            d->findButton("ChartBtn")->click();
+        });
+        m_window->action(QStringLiteral("inpSplInf"))->trigger();
+        QCOMPARE(message, std::string("X axis field is empty. Y axis field is empty."));
+        QCOMPARE(points, 1);
     }
 
     void precisionOffAndMovingDown()

@@ -1,6 +1,8 @@
 #include "supplinf/supplinfhookup.h"
 
+#include "chart/tcharthookup.h"
 #include "datatable/crctdlg.h"
+#include "supplinf/tdlgsplchrt.h"
 #include "datatable/datatablehookup.h"
 #include "entry/analysis.h"
 #include "entry/composerregistry.h"
@@ -17,8 +19,9 @@
 
 namespace caldera {
 
-TSupplInfHookup::TSupplInfHookup(TMainFrm& window, TDataTableHookup& tables, TOfficeHookup* office)
-    : QObject(&window), m_window(window), m_tables(tables), m_office(office)
+TSupplInfHookup::TSupplInfHookup(TMainFrm& window, TDataTableHookup& tables, TOfficeHookup* office,
+                                 TChartHookup* charts)
+    : QObject(&window), m_window(window), m_tables(tables), m_office(office), m_charts(charts)
 {
     // EDIT of a block: the code goes to the drop-down, everything else is
     // kept as it stands; OK without a change gives the block back unchanged.
@@ -26,6 +29,7 @@ TSupplInfHookup::TSupplInfHookup(TMainFrm& window, TDataTableHookup& tables, TOf
         const SupplInf opened = ParseSupplInf(request.text);
         TDlgSplInf dlg(opened, m_tables.services(), importHandler(), exportHandler(), &m_window);
         dlg.setOriginal(opened, request.records);
+        equip(dlg);
         if (dlg.exec() != QDialog::Accepted)
             return std::nullopt;
         ComposerResult result;
@@ -59,6 +63,16 @@ TDlgSplInf::TableHandler TSupplInfHookup::exportHandler()
     return [this](DataTable& table, QWidget* parent) { return m_office->exportTable(table, parent); };
 }
 
+void TSupplInfHookup::equip(TDlgSplInf& dlg)
+{
+    if (!m_charts)
+        return;
+    dlg.setChartHandler([this](const SupplInf& content, QWidget* parent) {
+        TDlgSplChrt chart(content, m_charts->services(), parent);
+        chart.exec();
+    });
+}
+
 void TSupplInfHookup::input()
 {
     TextDocument* doc = m_window.activeDocument();
@@ -71,6 +85,7 @@ void TSupplInfHookup::input()
     const PlacementChoices choices = ChoicesFor(PlacementRule::Anywhere, pos.flags, first);
 
     TDlgSplInf dlg(SupplInf(), m_tables.services(), importHandler(), exportHandler(), &m_window);
+    equip(dlg);
     dlg.panel()->setOptions(static_cast<int>(choices.preset), choices.enabled[0], choices.enabled[3],
                             choices.enabled[2], choices.enabled[1]);
     dlg.placementCheck = [&](int placement) {

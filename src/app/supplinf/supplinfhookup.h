@@ -6,6 +6,7 @@
 
 namespace caldera {
 
+class TChartHookup;
 class TDataTableHookup;
 class TMainFrm;
 class TOfficeHookup;
@@ -17,7 +18,7 @@ class TOfficeHookup;
 class TSupplInfHookup : public QObject {
     Q_OBJECT
 public:
-    TSupplInfHookup(TMainFrm& window, TDataTableHookup& tables, TOfficeHookup* office);
+    TSupplInfHookup(TMainFrm& window, TDataTableHookup& tables, TOfficeHookup* office, TChartHookup* charts);
     ~TSupplInfHookup() override;
 
     void input();
@@ -25,10 +26,13 @@ public:
 private:
     [[nodiscard]] TDlgSplInf::TableHandler importHandler();
     [[nodiscard]] TDlgSplInf::TableHandler exportHandler();
+    // The editor with its import, export and chart.
+    void equip(TDlgSplInf& dlg);
 
     TMainFrm& m_window;
     TDataTableHookup& m_tables;
     TOfficeHookup* m_office;
+    TChartHookup* m_charts;
 };
 
 } // namespace caldera

@@ -105,6 +105,11 @@ TDlgSplInf::TDlgSplInf(const SupplInf& content, const DataTableServices& service
     TTableCommands& c = *m_commands;
     addButton(data, "ImportBtn", "Import", "Import data from external file", [this] { return importInto(); });
     addButton(data, "SortBtn", "Sort", "Sort data by three columns", [&c] { return c.sort(); });
+    addButton(data, "ChartBtn", "Chart", "Data plotting", [this] {
+        if (m_chart)
+            m_chart(this->content(), this);
+        return false;
+    });
     addButton(data, "PasteBtn", "Paste", "Paste data from clipboard", [this, &c] {
         const bool pasted = c.paste();
         if (pasted)
@@ -151,6 +156,7 @@ TDlgSplInf::TDlgSplInf(const SupplInf& content, const DataTableServices& service
     v->addLayout(buttons);
     findButton("ImportBtn")->setVisible(static_cast<bool>(m_import));
     findButton("ExportBtn")->setVisible(static_cast<bool>(m_export));
+    findButton("ChartBtn")->setVisible(false);
     m_undo->setEnabled(false);
 
     loadColumns();
@@ -287,6 +293,12 @@ bool TDlgSplInf::copyColumn()
     if (k < 0)
         return false;
     return CopySupplInfColumn(t, from, targets[static_cast<size_t>(k)], *m_services.prompter);
+}
+
+void TDlgSplInf::setChartHandler(std::function<void(const SupplInf&, QWidget*)> handler)
+{
+    m_chart = std::move(handler);
+    findButton("ChartBtn")->setVisible(static_cast<bool>(m_chart));
 }
 
 void TDlgSplInf::setOriginal(const SupplInf& opened, std::vector<std::string> records)

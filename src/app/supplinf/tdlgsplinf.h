@@ -44,6 +44,8 @@ public:
     // New input: asked on OK with the chosen placement; false abandons the
     // input (the dialog closes without records).
     std::function<bool(int placement)> placementCheck;
+    // "Chart": shows the button and runs the handler on the editor's content.
+    void setChartHandler(std::function<void(const SupplInf&, QWidget*)> handler);
     // EDIT: the block's own records, given back when nothing changed.
     void setOriginal(const SupplInf& opened, std::vector<std::string> records);
 
@@ -64,6 +66,7 @@ private:
     SupplInf m_content;
     TableHandler m_import;
     TableHandler m_export;
+    std::function<void(const SupplInf&, QWidget*)> m_chart;
     std::optional<SupplInf> m_opened;
     std::vector<std::string> m_originalRecords;
     std::vector<std::string> m_records;

@@ -71,6 +71,15 @@ void SyncSupplInfColumns(SupplInf& s);
                                        const std::vector<std::string>& originalRecords,
                                        std::vector<std::string>& records, std::string& error);
 
+struct ChartModel;
+inline constexpr std::string_view kXAxisEmptyText = "X axis field is empty. ";
+inline constexpr std::string_view kYAxisEmptyText = "Y axis field is empty.";
+// "Plot" of the SUPPL-INF chart with X and Y columns (0: none chosen): one
+// curve titled "Col #" + y with the point of every row whose two cells
+// convert, the axis titles the columns' titles. False with the message when a
+// column is missing.
+[[nodiscard]] bool SupplInfChart(const SupplInf& s, int xCol, int yCol, ChartModel& model, std::string& message);
+
 // OK of new input at a place where SUPPL-INF may not go: the question to
 // ask ("... Cancel?"), empty when it may go there.
 [[nodiscard]] std::string SupplInfPlacementQuestion(Placement placement, const PositionFlags& flags, bool first);

@@ -1,3 +1,4 @@
+#include "chart/chartmodel.h"
 #include "datatable/paste.h"
 #include "datatable/supplinf.h"
 #include "entry/analysis.h"
@@ -210,4 +211,27 @@ TEST(SupplInf, ChangedBlockIsWrittenAnew)
     ASSERT_TRUE(SupplInfEditRecords(opened, now, {"old"}, records, error));
     EXPECT_EQ(records, (Strings{"SUPPL-INF  (RESFN) Calculated spectrum:", std::string(11, ' ') + "  E,MeV   Flux",
                                 std::string(11, ' ') + " 1.E-11   0."}));
+}
+
+TEST(SupplInf, ChartOfTwoColumns)
+{
+    SupplInf s = threeColumns();
+    s.table.insertDataRows(2, 2);
+    s.table.setCell(1, 3, "2.5");
+    s.table.setCell(2, 3, "x");
+    s.table.setCell(1, 4, "3.5");
+    s.table.setCell(2, 4, "1.1");
+    ChartModel m;
+    std::string message;
+    EXPECT_FALSE(SupplInfChart(s, 0, 0, m, message));
+    EXPECT_EQ(message, "X axis field is empty. Y axis field is empty.");
+    EXPECT_FALSE(SupplInfChart(s, 1, 0, m, message));
+    EXPECT_EQ(message, "Y axis field is empty.");
+    ASSERT_TRUE(SupplInfChart(s, 1, 2, m, message));
+    ASSERT_EQ(m.series.size(), 1u);
+    EXPECT_EQ(m.series[0].title, "Col #2");
+    EXPECT_EQ(m.series[0].x, (std::vector<double>{1.5, 3.5}));
+    EXPECT_EQ(m.series[0].y, (std::vector<double>{0.98, 1.1}));
+    EXPECT_EQ(m.bottomTitle, "E (MEV)");
+    EXPECT_EQ(m.leftTitle, "FACTOR");
 }
