@@ -6,6 +6,7 @@
 #include "office/officeservice.h"
 #include "supplinf/tdlgsplchrt.h"
 #include "supplinf/tdlgsplinf.h"
+#include "supplinf/tprcspldlg.h"
 #include "office/previewdlg.h"
 #include "office/qtofficefiles.h"
 #include "office/texprttbldlg.h"
@@ -81,6 +82,12 @@ private slots:
         TDlgSplInf dlg(content, services, [](DataTable&, QWidget*) { return false; },
                        [](DataTable&, QWidget*) { return false; });
         shoot(dlg, QStringLiteral("office-suppl-inf"));
+    }
+
+    void supplInfPrecision()
+    {
+        TPrcSplDlg dlg(QStringLiteral("Data Precision of  Column E (MEV)"), true);
+        shoot(dlg, QStringLiteral("office-suppl-inf-precision"));
     }
 
     void supplInfChart()

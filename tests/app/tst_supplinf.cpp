@@ -17,6 +17,7 @@
 #include "scriptedprompter.h"
 #include "supplinf/supplinfhookup.h"
 #include "supplinf/tdlgsplinf.h"
+#include "supplinf/tprcspldlg.h"
 #include "testwindow.h"
 #include "whenmodal.h"
 #include "entry/record.h"
@@ -215,6 +216,47 @@ private slots:
         QTest::mouseClick(dlg.findButton("DownBtn"), Qt::LeftButton);
         QCOMPARE(m_prompter->texts(), (std::vector<std::string>{"Precion set is disable for selected column",
                                                                 "Moving down is forbiden"}));
+    }
+
+    void integerFormatRoundsHalvesToEven()
+    {
+        PrecisionStore precision;
+        DataTableServices services{m_prompter.get(), nullptr, &precision, &m_window->settings()};
+        TDlgSplInf dlg(SupplInf(), services, {}, {});
+        dlg.show();
+        auto* list = dlg.findChild<QTableWidget*>(QStringLiteral("ClmnLst"));
+        list->item(0, 1)->setText(QStringLiteral("WIDTH (EV)"));
+        DataTable& t = dlg.tableFrame()->table();
+        t.insertDataRows(2, 1);
+        t.setCell(1, 2, "2.5");
+        t.setCell(1, 3, "3.5");
+        t.setCell(2, 2, "0.25");
+        t.setEmpty(false);
+        dlg.tableFrame()->reload();
+        dlg.tableFrame()->setCurrent(1, 1);
+        QString caption;
+        WhenModal<TPrcSplDlg>([&](TPrcSplDlg* p) {
+            caption = p->windowTitle();
+            QVERIFY(!p->integerBox()->isChecked());
+            p->integerBox()->click();
+            QTest::mouseClick(p->okButton(), Qt::LeftButton);
+        });
+        QTest::mouseClick(dlg.findButton("PrecisionBtn"), Qt::LeftButton);
+        QCOMPARE(caption, QStringLiteral("Data Precision of  Column WIDTH (EV)"));
+        QCOMPARE(std::string(t.cell(1, 2)), std::string("2"));
+        QCOMPARE(std::string(t.cell(1, 3)), std::string("4"));
+        QCOMPARE(std::string(t.cell(2, 2)), std::string("0.25")); // other columns untouched
+        QVERIFY(dlg.content().integerFormat);
+
+        // Opened again, the table's integer format is checked; OK without a
+        // change rewrites nothing.
+        t.setCell(1, 2, "2.50");
+        WhenModal<TPrcSplDlg>([](TPrcSplDlg* p) {
+            QVERIFY(p->integerBox()->isChecked());
+            QTest::mouseClick(p->okButton(), Qt::LeftButton);
+        });
+        QTest::mouseClick(dlg.findButton("PrecisionBtn"), Qt::LeftButton);
+        QCOMPARE(std::string(t.cell(1, 2)), std::string("2.50"));
     }
 
 private:

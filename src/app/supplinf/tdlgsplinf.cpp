@@ -2,11 +2,15 @@
 
 #include "datatable/crctdlg.h"
 #include "datatable/dttblfrm.h"
+#include "datatable/precisionstore.h"
 #include "datatable/tablecommands.h"
 #include "datatable/tableedit.h"
 #include "entry/prompter.h"
 #include "keywords/latin1text.h"
 #include "keywords/tpnl.h"
+#include "supplinf/tprcspldlg.h"
+
+#include <algorithm>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -170,6 +174,8 @@ TDlgSplInf::TDlgSplInf(const SupplInf& content, const DataTableServices& service
 TDlgSplInf::~TDlgSplInf()
 {
     delete m_commands;
+    // The grid reads m_content's table: it must go before the members do.
+    delete m_frame;
 }
 
 QPushButton* TDlgSplInf::addButton(QWidget* group, const char* name, const char* caption, const char* hint,
@@ -264,7 +270,13 @@ bool TDlgSplInf::precision()
         m_services.prompter->information(std::string(kPrecisionDisabledText));
         return false;
     }
-    return m_commands->columnPrecision();
+    // The caption names the column by its title in the column list.
+    m_content.columns = now.columns;
+    const bool changed =
+        TPrcSplDlg::Run(m_content, std::max(col, 1), *m_services.precision, *m_services.prompter, this);
+    if (m_services.settings)
+        m_services.precision->storeInto(*m_services.settings);
+    return changed;
 }
 
 bool TDlgSplInf::check()
