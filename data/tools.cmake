@@ -19,7 +19,7 @@ foreach(script ${_tool_scripts})
     DEPENDS ${_src}
     VERBATIM)
   list(APPEND _tool_outputs ${_dst})
-  install(PROGRAMS ${_src} DESTINATION ${_dir})
+  install(PROGRAMS ${_src} DESTINATION ${CALDERA_INSTALL_DIR}/${_dir})
 endforeach()
 add_custom_target(tool_scripts ALL DEPENDS ${_tool_outputs})
 

@@ -65,6 +65,7 @@ ProgramPaths MakeProgramPaths(const std::string& programDir, const std::string& 
     p.allSF6 = p.programDir + "allSF6.txt";
     p.allSF7 = p.programDir + "allSf7.txt";
     p.allSF8 = p.programDir + "allSF8.txt";
+    p.spellWords = p.programDir + "spell/exfor-words.txt";
     return p;
 }
 

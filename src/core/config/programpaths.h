@@ -23,6 +23,7 @@ struct ProgramPaths {
     std::string orderScript;       // orderDir + "order.sh"
     std::string chartImage;        // programDir + "Img.bmp"
     std::string allSF3, allSF5, allSF6, allSF7, allSF8;  // REACTION code lists
+    std::string spellWords;        // programDir + "spell/exfor-words.txt": EXFOR and physics words
 
     bool operator==(const ProgramPaths&) const = default;
 };
