@@ -9,3 +9,9 @@ add_custom_command(
   VERBATIM)
 add_custom_target(spell_words ALL DEPENDS ${_words_dst})
 install(FILES ${_words_src} DESTINATION ${CALDERA_INSTALL_DIR}/spell)
+# Everything that opens the speller reads the list beside the program.
+foreach(t caldera_app caldera-tools)
+  if(TARGET ${t})
+    add_dependencies(${t} spell_words)
+  endif()
+endforeach()

@@ -8,6 +8,7 @@
 #include "office/officehookup.h"
 #include "reaction/reactionhookup.h"
 #include "supplinf/supplinfhookup.h"
+#include "spell/spellhookup.h"
 #include "tools/toolshookup.h"
 #include "trans/transhookup.h"
 
@@ -47,6 +48,9 @@ int main(int argc, char** argv)
     auto* charts = new caldera::TChartHookup(window);
     // SUPPL-INF input and EDIT with its table.
     new caldera::TSupplInfHookup(window, *tables, office, charts);
+    new caldera::TChartHookup(window);
+    // The spell check of documents and keyword texts.
+    new caldera::TSpellHookup(window);
     QThread::msleep(500);
     window.show();
     splash.finish(&window);

@@ -22,6 +22,12 @@ namespace caldera {
 
 namespace {
 
+TTtlFr::SpellCheckFn& spellCheckFn()
+{
+    static TTtlFr::SpellCheckFn fn;
+    return fn;
+}
+
 QFont FrameFont()
 {
     QFont f(QStringLiteral("Courier New"), 10);
@@ -55,8 +61,7 @@ TTtlFr::TTtlFr(QWidget* parent)
     m_clear->setAutoDefault(false);
     m_compress->setAutoDefault(false);
     m_spell->setAutoDefault(false);
-    // The spell checker comes with its own feature; until then the button stays away.
-    m_spell->setVisible(false);
+    m_spell->setVisible(static_cast<bool>(spellCheckFn()));
     m_compressRegime->setChecked(true);
 
     auto* regimeLayout = new QHBoxLayout(m_regime);
@@ -98,6 +103,7 @@ TTtlFr::TTtlFr(QWidget* parent)
 
     connect(m_clear, &QPushButton::clicked, this, &TTtlFr::clear);
     connect(m_compress, &QPushButton::clicked, this, &TTtlFr::compress);
+    connect(m_spell, &QPushButton::clicked, this, &TTtlFr::spellCheck);
     connect(m_edit, &QPlainTextEdit::customContextMenuRequested, this, &TTtlFr::showMenu);
     connect(m_edit, &QPlainTextEdit::textChanged, this, [this] {
         updateButtons();
@@ -121,7 +127,23 @@ void TTtlFr::setUp(bool hideSpellCheck)
     setFrameEnabled(true);
     m_compressRegime->setChecked(true);
     m_regime->setVisible(false);
-    Q_UNUSED(hideSpellCheck); // the button stays hidden until the spell checker exists
+    m_spell->setVisible(!hideSpellCheck && spellCheckFn());
+}
+
+void TTtlFr::setSpellCheck(SpellCheckFn fn)
+{
+    spellCheckFn() = std::move(fn);
+}
+
+void TTtlFr::spellCheck()
+{
+    if (!spellCheckFn())
+        return;
+    KeywordText t = model();
+    if (!spellCheckFn()(t))
+        return;
+    showText(t, true);
+    m_edit->setFocus();
 }
 
 void TTtlFr::setRegimeVisible(bool visible)

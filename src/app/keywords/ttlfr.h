@@ -64,6 +64,14 @@ public:
     [[nodiscard]] QPlainTextEdit* editor() const { return m_edit; }
     [[nodiscard]] QPushButton* clearButton() const { return m_clear; }
     [[nodiscard]] QPushButton* compressButton() const { return m_compress; }
+    [[nodiscard]] QPushButton* spellButton() const { return m_spell; }
+
+    // What "Spell Check" runs on the frame's text (set by the spell-check
+    // hookup; false when nothing was checked). Without it the button stays away.
+    using SpellCheckFn = std::function<bool(KeywordText&)>;
+    static void setSpellCheck(SpellCheckFn fn);
+    // "Spell Check": the text checked word by word, the cursor to the start.
+    void spellCheck();
     [[nodiscard]] QMenu* popupMenu() const { return m_menu; }
 
 signals:
