@@ -1,6 +1,7 @@
 #include "chart/tcharthookup.h"
 #include "create/createhookup.h"
 #include "datatable/datatablehookup.h"
+#include "help/helphookup.h"
 #include "main/aboutdialog.h"
 #include "main/composerhookup.h"
 #include "main/mainfrm.h"
@@ -51,6 +52,8 @@ int main(int argc, char** argv)
     new caldera::TChartHookup(window);
     // The spell check of documents and keyword texts.
     new caldera::TSpellHookup(window);
+    // Program Help and EXFOR help.
+    new caldera::THelpHookup(window);
     QThread::msleep(500);
     window.show();
     splash.finish(&window);

@@ -306,7 +306,7 @@ private slots:
         onOrderDialog([&](TOrdRsltDlg& dlg) {
             QCOMPARE(dlg.windowTitle(), QStringLiteral("ORDER Results for ") + path);
             QCOMPARE(dlg.saveButton()->toolTip(), QStringLiteral("Replace EXFOR file with ordered results"));
-            QVERIFY(!dlg.helpButton()->isVisible());
+            QVERIFY(dlg.helpButton()->isVisible());
             shown = dlg.lines();
             // Declined: nothing changes.
             m_prompter.answer(Answer::No);

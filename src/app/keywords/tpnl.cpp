@@ -1,5 +1,7 @@
 #include "keywords/tpnl.h"
 
+#include "help/helpviewer.h"
+
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,9 +30,11 @@ TPnl::TPnl(QWidget* parent)
     m_ok->setDefault(false);
     m_ok->setAutoDefault(false);
     m_cancel->setAutoDefault(false);
-    // Shown once the help pages exist.
+    // Shown with their topics.
     m_help->setVisible(false);
     m_exforHelp->setVisible(false);
+    m_help->setObjectName(QStringLiteral("HelpBtn"));
+    m_exforHelp->setObjectName(QStringLiteral("ExforHelpBtn"));
 
     auto* groupLayout = new QHBoxLayout(m_group);
     const char* items[] = {"Cursor Position", "End of File", "Current SUBENTRY", "SUBENTRY-001"};
@@ -98,6 +102,8 @@ void TPnl::setHelpTopics(const QString& program, const QString& exfor)
 {
     m_helpTopic = program;
     m_exforTopic = exfor;
+    ConnectHelpButton(m_help, HelpBook::Program, program);
+    ConnectHelpButton(m_exforHelp, HelpBook::Exfor, exfor);
 }
 
 } // namespace caldera

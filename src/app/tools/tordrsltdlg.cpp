@@ -1,6 +1,7 @@
 #include "tools/tordrsltdlg.h"
 
 #include "entry/prompter.h"
+#include "help/helpviewer.h"
 #include "main/exfeditor.h"
 
 #include <QHBoxLayout>
@@ -43,8 +44,7 @@ TOrdRsltDlg::TOrdRsltDlg(const std::string& documentPath, const std::vector<std:
     m_save->setToolTip(QStringLiteral("Replace EXFOR file with ordered results"));
     m_help = new QPushButton(QStringLiteral("Help"), this);
     m_help->setObjectName(QStringLiteral("HlpBtn"));
-    // Shown once the program help can open its "Data_ordering" topic.
-    m_help->hide();
+    ConnectHelpButton(m_help, HelpBook::Program, QStringLiteral("Data_ordering"));
     buttons->addWidget(m_close);
     buttons->addWidget(m_save);
     buttons->addWidget(m_help);

@@ -48,8 +48,9 @@ ProgramPaths MakeProgramPaths(const std::string& programDir, const std::string& 
     p.programDir = withSlash(programDir);
     p.configDir = withSlash(configDir);
     p.iniFile = p.configDir + "Exfor.Ini";
-    p.helpFile = p.programDir + "help/Help_CalderaData.html";
-    p.lexforHelpFile = p.programDir + "help/LEXFOR_HELP.html";
+    p.helpDir = p.programDir + "help/";
+    p.helpFile = p.helpDir + "program/index.html";
+    p.lexforHelpFile = p.helpDir + "exfor/index.html";
     p.dictionary = p.programDir + "d4acc1.sqlite";
     p.zchexScript = p.programDir + "ZCHEX/rchex.sh";
     p.transChecker = p.programDir + "Trans_Checker/janis-trans-checker.sh";

@@ -10,8 +10,9 @@ struct ProgramPaths {
     std::string programDir;        // folder of the running program
     std::string configDir;         // per-user settings folder
     std::string iniFile;           // configDir + "Exfor.Ini"
-    std::string helpFile;          // the program's own help pages
-    std::string lexforHelpFile;    // the EXFOR manual pages
+    std::string helpDir;           // programDir + "help/": both books of help pages
+    std::string helpFile;          // contents of the program's own help pages
+    std::string lexforHelpFile;    // contents of the EXFOR format pages
     std::string dictionary;        // programDir + "d4acc1.sqlite"
     std::string zchexScript;       // programDir + "ZCHEX/rchex.sh"
     std::string transChecker;      // programDir + "Trans_Checker/janis-trans-checker.sh"
