@@ -9,7 +9,7 @@ packages=(g++ cmake ninja-build pkg-config
   libsqlite3-dev libtinyxml2-dev libhunspell-dev hunspell-en-us
   libquazip1-qt6-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation xvfb xauth libgl-dev)
+  fonts-liberation xvfb xauth libgl-dev desktop-file-utils)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,8 @@
 #include "chart/tcharthookup.h"
 #include "create/createhookup.h"
 #include "datatable/datatablehookup.h"
+#include "config/confighookup.h"
+#include "desktop/desktophookup.h"
 #include "help/helphookup.h"
 #include "main/aboutdialog.h"
 #include "main/composerhookup.h"
@@ -14,6 +16,7 @@
 #include "trans/transhookup.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QSplashScreen>
 #include <QThread>
 
@@ -21,6 +24,15 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(caldera::kApplicationTitle));
+    QApplication::setApplicationVersion(QStringLiteral(CALDERA_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("caldera"));
+    QCommandLineParser options;
+    options.setApplicationDescription(QStringLiteral("Compilation of nuclear reaction data in the EXFOR format"));
+    options.addHelpOption();
+    options.addVersionOption();
+    options.addPositionalArgument(QStringLiteral("files"), QStringLiteral("EXFOR files to open"),
+                                  QStringLiteral("[FILE...]"));
+    options.process(app);
 
     QSplashScreen splash(caldera::CalderaPicture(400, 200));
     splash.showMessage(QStringLiteral("Loading..."), Qt::AlignBottom | Qt::AlignHCenter, Qt::white);
@@ -54,8 +66,15 @@ int main(int argc, char** argv)
     new caldera::TSpellHookup(window);
     // Program Help and EXFOR help.
     new caldera::THelpHookup(window);
+    // Path Options, Editor Options and Customise.
+    new caldera::TConfigHookup(window);
+    // Command-line files, autosave and restore after an abnormal end.
+    caldera::TDesktopHookup::closeOnTerminate(window);
+    auto* desktop = new caldera::TDesktopHookup(window);
     QThread::msleep(500);
     window.show();
     splash.finish(&window);
+    desktop->openFiles(options.positionalArguments());
+    desktop->restoreCrashed();
     return QApplication::exec();
 }

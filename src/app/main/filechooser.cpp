@@ -12,8 +12,11 @@ QString QtNameFilters(const QString& filter)
         QString patterns = parts[k + 1];
         patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
         // Linux names are case-sensitive: offer both cases of an extension.
-        if (patterns != QLatin1String("*.*") && patterns.toLower() != patterns)
-            patterns += QLatin1Char(' ') + patterns.toLower();
+        QStringList list = patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (const QString& p : QStringList(list))
+            if (p != QLatin1String("*.*") && !list.contains(p.toLower()))
+                list << p.toLower();
+        patterns = list.join(QLatin1Char(' '));
         if (patterns == QLatin1String("*.*"))
             patterns = QStringLiteral("*");
         QString text = parts[k];

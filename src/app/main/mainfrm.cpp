@@ -48,7 +48,7 @@ TMainFrm::TMainFrm(QWidget* parent)
 
     resize(m_settings.mainWindowWidth, m_settings.mainWindowHeight);
     move(0, 0);
-    layOutKeywordBars();
+    applyToolbarSettings();
     applyModeShortcuts();
     clearEntryView();
     // The clipboard is read when it changes, not on every update: asking

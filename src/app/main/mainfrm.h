@@ -7,6 +7,7 @@
 #include "main/actionenabling.h"
 #include "main/workspace.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -25,6 +26,7 @@ class QSplitter;
 class QStackedWidget;
 class QTabWidget;
 class QToolBar;
+class QToolButton;
 
 namespace caldera {
 
@@ -72,6 +74,13 @@ public:
     [[nodiscard]] QAction* action(const QString& name) const;
     [[nodiscard]] MainMenus& menus() { return *m_menus; }
     [[nodiscard]] QToolBar* toolBar(const QString& name) const;
+    // Shows the keyword lines and their buttons by the [Show Options] flags;
+    // hiding a button leaves its action (and menu item) alone.
+    void applyToolbarSettings();
+    // Whether the toolbar button of an action of the keyword lines is shown.
+    [[nodiscard]] bool toolbarButtonShown(const QString& action) const;
+    // Gives every editor (documents and TRANS) the font of the settings.
+    void applyEditorFont();
     [[nodiscard]] StructTreeView* entryTree() const { return m_entryTree; }
     [[nodiscard]] StructTreeView* transTree() const { return m_transTree; }
     [[nodiscard]] StatusLine* statusLine() const { return m_status; }
@@ -109,6 +118,10 @@ public:
     // A document written by an entry creator: name without folder and
     // extension, text as the creator made it. False when refused.
     bool createDocument(const QString& name, const std::string& text);
+    // Brings back the text of a document exactly as it was (after an abnormal
+    // end): into its tab when the file is open, else into a new one. The
+    // document is left modified. The document's index, -1 when refused.
+    int restoreDocument(const QString& path, DocState state, const std::string& text);
     void reopen(int position);
     bool saveActive();
     bool saveActiveAs();
@@ -174,10 +187,11 @@ private:
     QToolBar* makeToolBar(const QString& name, const QString& title, const QStringList& actions, bool textOnly);
     QGroupBox* makeClosableBox(const QString& name, const QString& title, const QString& panelAction);
     void layOutKeywordBars();
+    void addGovernedButton(QToolBar* bar, QAction* action, QToolButton* button);
 
     // Documents (mainfrm_files.cpp).
     int addTab(const QString& path, DocState state);
-    int addTabWithText(const QString& path, DocState state, const std::string& bytes);
+    int addTabWithText(const QString& path, DocState state, const std::string& bytes, bool completeEnd = true);
     void removeTab(int k);
     bool writeDocument(int k, const std::string& path, bool keepBackup);
     bool saveUnder(int k, const QString& path);
@@ -254,6 +268,7 @@ private:
     QCheckBox* m_useIdColumns = nullptr;
     QCheckBox* m_useIdColumnsTrans = nullptr;
     QWidget* m_keywordBars = nullptr;
+    QHash<QString, QAction*> m_buttonHolders; // keyword-line buttons by action
     ExfEditor* m_transEditor = nullptr;
     TransSession* m_transSession = nullptr;
     std::unique_ptr<QPrinter> m_printer;

@@ -26,9 +26,9 @@
 namespace caldera {
 
 namespace {
-const QString kOpenFilter = QStringLiteral("Files EXFOR (*.EXF)|*.EXF|All files (*.*)|*.*");
-const QString kMergeFilter =
-    QStringLiteral("Files EXFOR (*.EXF)|*.EXF|TEXT Files (*.TXT)|*.TXT|All files (*.*)|*.*");
+// Linux names are case-sensitive and the NRDC files end in .x4.
+const QString kOpenFilter = QStringLiteral("EXFOR files (*.x4 *.exf *.EXF *.txt)|*.x4 *.exf *.EXF *.txt|All files (*)|*");
+const QString kMergeFilter = kOpenFilter;
 } // namespace
 
 void TMainFrm::connectEditCommands()
@@ -233,7 +233,7 @@ void TMainFrm::togglePanel(const QString& name, bool on)
     } else {
         const int k = name == QLatin1String("pnlKeys1") ? 0 : name == QLatin1String("pnlKeys2") ? 1 : 2;
         m_settings.showToolbars[static_cast<size_t>(k)] = on;
-        layOutKeywordBars();
+        applyToolbarSettings();
     }
 }
 

@@ -27,9 +27,6 @@ namespace caldera {
 
 namespace {
 
-const QString kOpenFilter = QStringLiteral("Files EXFOR (*.EXF)|*.EXF|All files (*.*)|*.*");
-const QString kMergeFilter =
-    QStringLiteral("Files EXFOR (*.EXF)|*.EXF|TEXT Files (*.TXT)|*.TXT|All files (*.*)|*.*");
 const QString kSaveFilter = QStringLiteral("EXFOR Entries|*.EXF|All files (*.*)|*.*");
 
 const char* kTooMuchOpen = "Too much files are open. Close one to open new file";
@@ -67,7 +64,7 @@ int TMainFrm::addTab(const QString& path, DocState state)
     return addTabWithText(path, state, bytes);
 }
 
-int TMainFrm::addTabWithText(const QString& path, DocState state, const std::string& bytes)
+int TMainFrm::addTabWithText(const QString& path, DocState state, const std::string& bytes, bool completeEnd)
 {
     const int k = m_workspace.add({PathBytes(path), state});
     if (k < 0)
@@ -101,10 +98,13 @@ int TMainFrm::addTabWithText(const QString& path, DocState state, const std::str
     // Analyse, add the missing END records (which marks the document
     // modified), analyse again.
     auto& doc = ed->document();
-    const EntryAnalysis first = AnalyseEntry(doc, m_lookup);
-    CompleteEndRecords(doc, first);
+    if (completeEnd) {
+        const EntryAnalysis first = AnalyseEntry(doc, m_lookup);
+        CompleteEndRecords(doc, first);
+        ++m_analysisCount;
+    }
     m_docs[k]->analysis = AnalyseEntry(doc, m_lookup);
-    m_analysisCount += 2;
+    ++m_analysisCount;
     doc.setCaret(1, 1);
     return k;
 }
@@ -212,6 +212,31 @@ bool TMainFrm::createDocument(const QString& name, const std::string& text)
     activateDocument(documentCount() - 1);
     updateActions();
     return true;
+}
+
+int TMainFrm::restoreDocument(const QString& path, DocState state, const std::string& text)
+{
+    int k = m_workspace.indexOf(PathBytes(path));
+    if (k >= 0) {
+        TextDocument& doc = editor(k)->document();
+        {
+            UndoStep step(doc);
+            doc.setText(text);
+        }
+        doc.setModified(true);
+    } else {
+        if (m_workspace.full()) {
+            m_prompter->information(kTooMuchOpen);
+            return -1;
+        }
+        k = addTabWithText(path, state, text, false);
+        if (k < 0)
+            return -1;
+        editor(k)->document().setModified(true);
+    }
+    activateDocument(k);
+    updateActions();
+    return k;
 }
 
 void TMainFrm::insertFile(const QString& path)

@@ -1,3 +1,4 @@
+#include "config/toolbarbuttons.h"
 #include "main/actioncatalogue.h"
 #include "main/columnheader.h"
 #include "main/exfeditor.h"
@@ -87,8 +88,22 @@ QToolBar* TMainFrm::makeToolBar(const QString& name, const QString& title, const
     bar->setFloatable(false);
     bar->setIconSize(QSize(16, 16));
     bar->setToolButtonStyle(textOnly ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
-    for (const QString& a : actions)
-        bar->addAction(m_actions->action(a));
+    const bool keywordLine = name == QLatin1String("ToolBar6") || name == QLatin1String("ToolBr") ||
+                             name == QLatin1String("ToolBar7");
+    for (const QString& a : actions) {
+        QAction* action = m_actions->action(a);
+        if (!keywordLine) {
+            bar->addAction(action);
+            continue;
+        }
+        // Customise hides single buttons: each sits in a holder of its own so
+        // the action, and so its menu item, stays visible.
+        auto* b = new QToolButton(bar);
+        b->setDefaultAction(action);
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setAutoRaise(true);
+        addGovernedButton(bar, action, b);
+    }
     return bar;
 }
 
@@ -178,11 +193,15 @@ QWidget* TMainFrm::buildEntryPage()
         b->setMenu(m_menus->menu(QString::fromLatin1(menuPath)));
         b->setPopupMode(QToolButton::InstantPopup);
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        QAction* holder = sections->addWidget(b);
-        holder->setVisible(a->isVisible());
-        connect(a, &QAction::visibleChanged, holder, [a, holder] { holder->setVisible(a->isVisible()); });
+        addGovernedButton(sections, a, b);
     }
-    sections->addAction(m_actions->action(QStringLiteral("InpStatToAllSbnt")));
+    {
+        auto* b = new QToolButton(sections);
+        b->setDefaultAction(m_actions->action(QStringLiteral("InpStatToAllSbnt")));
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setAutoRaise(true);
+        addGovernedButton(sections, b->defaultAction(), b);
+    }
     kv->addWidget(sections);
     v->addWidget(m_keywordBars);
 
@@ -371,6 +390,41 @@ QWidget* TMainFrm::buildTransPage()
     middle->setSizes({220, 900});
     v->addWidget(middle, 1);
     return page;
+}
+
+void TMainFrm::addGovernedButton(QToolBar* bar, QAction* action, QToolButton* button)
+{
+    QAction* holder = bar->addWidget(button);
+    m_buttonHolders.insert(action->objectName(), holder);
+    auto sync = [this, action, holder] {
+        holder->setVisible(action->isVisible() && ToolbarButtonShown(m_settings, action->objectName().toStdString()));
+    };
+    sync();
+    connect(action, &QAction::visibleChanged, holder, sync);
+}
+
+void TMainFrm::applyToolbarSettings()
+{
+    layOutKeywordBars();
+    for (auto it = m_buttonHolders.begin(); it != m_buttonHolders.end(); ++it) {
+        QAction* action = m_actions->action(it.key());
+        it.value()->setVisible(action->isVisible() && ToolbarButtonShown(m_settings, it.key().toStdString()));
+    }
+}
+
+bool TMainFrm::toolbarButtonShown(const QString& action) const
+{
+    QAction* holder = m_buttonHolders.value(action);
+    return holder && holder->isVisible();
+}
+
+void TMainFrm::applyEditorFont()
+{
+    const QString name = QString::fromStdString(m_settings.fontName);
+    for (int k = 0; k < documentCount(); ++k)
+        if (ExfEditor* ed = editor(k))
+            ed->applyFont(name, m_settings.fontSize);
+    m_transEditor->applyFont(name, m_settings.fontSize);
 }
 
 void TMainFrm::layOutKeywordBars()

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace caldera {
+
+struct TSettings;
+
+// "Editor Options": the editor font, the sort order of isotope and compound
+// lists and the dictionary options. The choices are written back however the
+// dialog closes; a new font goes to every editor at once.
+class TEdtSetDlg : public QDialog {
+    Q_OBJECT
+public:
+    TEdtSetDlg(TSettings& settings, std::function<void()> applyFont, QWidget* parent = nullptr);
+
+    // The font dialog (tests replace it): the chosen font, or false.
+    std::function<bool(QFont&)> chooseFont;
+
+    [[nodiscard]] QLabel* fontNameLabel() const { return m_fontName; }
+    [[nodiscard]] QLabel* fontSizeLabel() const { return m_fontSize; }
+    [[nodiscard]] QPushButton* changeFontButton() const { return m_change; }
+    [[nodiscard]] QRadioButton* byChargeButton() const { return m_byCharge; }
+    [[nodiscard]] QRadioButton* byNameButton() const { return m_byName; }
+    [[nodiscard]] QCheckBox* extinctBox() const { return m_extinct; }
+    [[nodiscard]] QCheckBox* obsoleteBox() const { return m_obsolete; }
+
+    void done(int r) override;
+
+private:
+    void changeFont();
+    void showFont();
+
+    TSettings& m_settings;
+    std::function<void()> m_applyFont;
+    QLabel* m_fontName;
+    QLabel* m_fontSize;
+    QPushButton* m_change;
+    QRadioButton* m_byCharge;
+    QRadioButton* m_byName;
+    QCheckBox* m_extinct;
+    QCheckBox* m_obsolete;
+};
+
+} // namespace caldera
