@@ -168,8 +168,12 @@ private slots:
         prompter.answer(Answer::No); // "Save changes?": no
         w->closeActive();
         QCOMPARE(w->documentCount(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the editor goes
         QCOMPARE(copies(), 0);
     }
+
+private:
+    QTemporaryDir m_config;
 };
 
 int main(int argc, char** argv)
