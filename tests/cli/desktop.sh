@@ -5,7 +5,7 @@
 set -u
 tools=$1
 exfor=$2
-bin=$(dirname "$tools")
+bin=$(cd "$(dirname "$tools")" && pwd)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 export CALDERA_CONFIG_DIR=$tmp/config CALDERA_DATA_DIR=$tmp/data

@@ -7,7 +7,7 @@
 set -u
 tools=$1
 exfor=$2
-bin=$(dirname "$tools")
+bin=$(cd "$(dirname "$tools")" && pwd)
 build=$(dirname "$bin")
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -43,7 +43,7 @@ mime=$prefix/share/mime
 if command -v update-mime-database >/dev/null; then
   update-mime-database "$mime" >/dev/null 2>&1 || no "update-mime-database"
   grep -q '\*\.x4' "$mime/globs" 2>/dev/null || no "*.x4 is not an EXFOR type"
-  grep -q 'x-exfor-trans:TRANS' "$mime/globs" 2>/dev/null || no "TRANS files are not a type"
+  grep -qi 'x-exfor-trans:trans' "$mime/globs" 2>/dev/null || no "TRANS files are not a type"
 else
   [ -f "$mime/packages/caldera-exfor.xml" ] || no "MIME type file"
 fi
