@@ -1,5 +1,8 @@
 // Help: every help button of every dialog opens a page that exists, the help
 // actions of both modes open the contents, the browser follows links.
+#include "datatable/cmndlg.h"
+#include "datatable/datatablehookup.h"
+#include "datatable/newdtdlg.h"
 #include "entry/composerregistry.h"
 #include "entry/keywordplacement.h"
 #include "entry/prompter.h"
@@ -103,6 +106,20 @@ private slots:
                 QVERIFY2(clicked == 2, qPrintable(QStringLiteral("%1: %2 help buttons").arg(caption).arg(clicked)));
         }
         QVERIFY(dialogs >= 12);
+
+        // The data table dialogs.
+        TDataTableHookup tables(*w);
+        for (QDialog* d : std::initializer_list<QDialog*>{new TNewDtDlg(tables.services()), new TCmnDlg(tables.services())}) {
+            d->show();
+            int clicked = 0;
+            for (QPushButton* b : d->findChildren<QPushButton*>())
+                if (b->isVisible() && isHelpButton(b)) {
+                    b->click();
+                    ++clicked;
+                }
+            QVERIFY2(clicked == 2, qPrintable(d->objectName()));
+            delete d;
+        }
 
         // The ORDER result dialog.
         TOrdRsltDlg order(std::string("/tmp/x.x4"), std::vector<std::string>{"ENTRY"}, prompter, [](const std::vector<std::string>&) {});

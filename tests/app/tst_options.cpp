@@ -7,6 +7,7 @@
 #include "config/tedtsetdlg.h"
 #include "config/toolbarbuttons.h"
 #include "config/ttooldlg.h"
+#include "main/actioncatalogue.h"
 #include "main/exfeditor.h"
 #include "main/mainfrm.h"
 #include "scriptedfilechooser.h"
@@ -22,7 +23,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QGroupBox>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -168,6 +171,24 @@ private slots:
         });
         w->action(QStringLiteral("srvEdtOptnTrns"))->trigger();
         QCOMPARE(s.fontSize, 14);
+
+        // The live-checking commands, when the window has them, are switched
+        // from here too; the size limit is kept.
+        QAction* colour = w->actions().add({"srvColour", "EXFOR Colouring", "", "", true, true});
+        QAction* live = w->actions().add({"srvLiveCheck", "Live Checking", "", "", true, true});
+        colour->setChecked(true);
+        live->setChecked(true);
+        onDialog<TEdtSetDlg>(this, [&](TEdtSetDlg& d) {
+            QVERIFY(d.liveGroup()->isVisible());
+            QVERIFY(d.colourBox()->isChecked());
+            d.liveBox()->setChecked(false);
+            d.liveLimit()->setValue(512);
+            d.accept();
+        });
+        w->action(QStringLiteral("srvEdt"))->trigger();
+        QVERIFY(colour->isChecked());
+        QVERIFY(!live->isChecked());
+        QCOMPARE(s.liveCheckLimitKb, 512);
         for (int k = 0; k < 3; ++k) {
             w->editor(k)->document().setModified(false);
         }

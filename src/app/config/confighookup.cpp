@@ -3,6 +3,7 @@
 #include "config/tdlgoptpath.h"
 #include "config/tedtsetdlg.h"
 #include "config/ttooldlg.h"
+#include "main/actioncatalogue.h"
 #include "main/mainfrm.h"
 
 #include <QAction>
@@ -33,6 +34,10 @@ void TConfigHookup::pathOptions()
 void TConfigHookup::editorOptions()
 {
     TEdtSetDlg dlg(m_window.settings(), [this] { m_window.applyEditorFont(); }, &m_window);
+    // The live-checking feature brings these commands when it is there.
+    ActionCatalogue& actions = m_window.actions();
+    if (actions.contains(QStringLiteral("srvColour")) && actions.contains(QStringLiteral("srvLiveCheck")))
+        dlg.setLiveActions(actions.action(QStringLiteral("srvColour")), actions.action(QStringLiteral("srvLiveCheck")));
     dlg.exec();
 }
 

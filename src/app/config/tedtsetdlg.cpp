@@ -3,12 +3,15 @@
 #include "config/settings.h"
 
 #include <QCheckBox>
+#include <QAction>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace caldera {
@@ -19,7 +22,10 @@ TEdtSetDlg::TEdtSetDlg(TSettings& settings, std::function<void()> applyFont, QWi
       m_byCharge(new QRadioButton(QStringLiteral("By Charge"), this)),
       m_byName(new QRadioButton(QStringLiteral("By Name"), this)),
       m_extinct(new QCheckBox(QStringLiteral("Use Extinct Codes for Searching"), this)),
-      m_obsolete(new QCheckBox(QStringLiteral("Use Obsolete Codes for Searching"), this))
+      m_obsolete(new QCheckBox(QStringLiteral("Use Obsolete Codes for Searching"), this)),
+      m_liveGroup(new QGroupBox(QStringLiteral("EXFOR Editor"), this)),
+      m_colour(new QCheckBox(QStringLiteral("EXFOR Colouring"), m_liveGroup)),
+      m_live(new QCheckBox(QStringLiteral("Live Checking"), m_liveGroup)), m_limit(new QSpinBox(m_liveGroup))
 {
     setObjectName(QStringLiteral("TEdtSetDlg"));
     setWindowTitle(QStringLiteral("Editor Options"));
@@ -46,11 +52,20 @@ TEdtSetDlg::TEdtSetDlg(TSettings& settings, std::function<void()> applyFont, QWi
     auto* dl = new QVBoxLayout(dictBox);
     dl->addWidget(m_extinct);
     dl->addWidget(m_obsolete);
+    auto* ll = new QGridLayout(m_liveGroup);
+    ll->addWidget(m_colour, 0, 0, 1, 2);
+    ll->addWidget(m_live, 1, 0, 1, 2);
+    ll->addWidget(new QLabel(QStringLiteral("No live checking above (KB):"), m_liveGroup), 2, 0);
+    ll->addWidget(m_limit, 2, 1);
+    m_limit->setRange(1, 1024 * 1024);
+    m_limit->setValue(settings.liveCheckLimitKb);
+    m_liveGroup->hide();
     auto* exit = new QPushButton(QStringLiteral("EXIT"), this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fontBox);
     layout->addWidget(sortBox);
     layout->addWidget(dictBox);
+    layout->addWidget(m_liveGroup);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
     bottom->addWidget(exit);
@@ -62,6 +77,17 @@ TEdtSetDlg::TEdtSetDlg(TSettings& settings, std::function<void()> applyFont, QWi
     m_obsolete->setChecked(settings.obsoleteUse);
     connect(m_change, &QPushButton::clicked, this, &TEdtSetDlg::changeFont);
     connect(exit, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TEdtSetDlg::setLiveActions(QAction* colour, QAction* live)
+{
+    m_liveGroup->setVisible(colour && live);
+    if (!colour || !live)
+        return;
+    m_colour->setChecked(colour->isChecked());
+    m_live->setChecked(live->isChecked());
+    connect(m_colour, &QCheckBox::toggled, colour, &QAction::setChecked);
+    connect(m_live, &QCheckBox::toggled, live, &QAction::setChecked);
 }
 
 void TEdtSetDlg::showFont()
@@ -89,6 +115,7 @@ void TEdtSetDlg::done(int r)
     m_settings.elementSort = m_byName->isChecked() ? 1 : 0;
     m_settings.extinctUse = m_extinct->isChecked();
     m_settings.obsoleteUse = m_obsolete->isChecked();
+    m_settings.liveCheckLimitKb = m_limit->value();
     QDialog::done(r);
 }
 

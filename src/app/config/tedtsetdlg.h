@@ -4,7 +4,10 @@
 
 #include <functional>
 
+class QAction;
 class QCheckBox;
+class QGroupBox;
+class QSpinBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -32,6 +35,14 @@ public:
     [[nodiscard]] QCheckBox* extinctBox() const { return m_extinct; }
     [[nodiscard]] QCheckBox* obsoleteBox() const { return m_obsolete; }
 
+    // The editor's EXFOR colouring and live checking (their commands switch
+    // them at once) and the size limit of the live check. Hidden without them.
+    void setLiveActions(QAction* colour, QAction* live);
+    [[nodiscard]] QGroupBox* liveGroup() const { return m_liveGroup; }
+    [[nodiscard]] QCheckBox* colourBox() const { return m_colour; }
+    [[nodiscard]] QCheckBox* liveBox() const { return m_live; }
+    [[nodiscard]] QSpinBox* liveLimit() const { return m_limit; }
+
     void done(int r) override;
 
 private:
@@ -47,6 +58,10 @@ private:
     QRadioButton* m_byName;
     QCheckBox* m_extinct;
     QCheckBox* m_obsolete;
+    QGroupBox* m_liveGroup;
+    QCheckBox* m_colour;
+    QCheckBox* m_live;
+    QSpinBox* m_limit;
 };
 
 } // namespace caldera

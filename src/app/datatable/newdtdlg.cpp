@@ -1,6 +1,7 @@
 #include "datatable/newdtdlg.h"
 
 #include "datatable/dttblfrm.h"
+#include "help/helpviewer.h"
 #include "keywords/latin1text.h"
 
 #include <QApplication>
@@ -141,9 +142,8 @@ TNewDtDlg::TNewDtDlg(const DataTableServices& services, QWidget* parent)
     auto* exforHelp = new QPushButton(QStringLiteral("EXFOR-Help"), this);
     help->setToolTip(QStringLiteral("Help on the program"));
     exforHelp->setToolTip(QStringLiteral("Help on EXFOR and LEXFOR"));
-    // Shown once the help pages exist.
-    help->setVisible(false);
-    exforHelp->setVisible(false);
+    ConnectHelpButton(help, HelpBook::Program, QStringLiteral("Data"));
+    ConnectHelpButton(exforHelp, HelpBook::Exfor, QStringLiteral("Data1"));
 
     auto* side = new QVBoxLayout;
     for (QGroupBox* g : {rows, data, columns, table, undoGroup})

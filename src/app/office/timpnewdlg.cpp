@@ -1,6 +1,7 @@
 #include "office/timpnewdlg.h"
 
 #include "entry/prompter.h"
+#include "help/helpviewer.h"
 #include "main/filechooser.h"
 #include "office/formatchoice.h"
 #include "office/officeservice.h"
@@ -182,10 +183,9 @@ TImpNewDlg::TImpNewDlg(OfficeService& office, Prompter& prompter, FileChooser& c
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OKBtn"));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("CnclBtn"));
-    // Shown once the program help can open its "Import" topic.
     auto* help = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
     help->setObjectName(QStringLiteral("HlpBtn"));
-    help->hide();
+    ConnectHelpButton(help, HelpBook::Program, QStringLiteral("Import"));
     v->addWidget(buttons);
 
     connect(buttons, &QDialogButtonBox::accepted, this, &TImpNewDlg::accept);
