@@ -1,9 +1,10 @@
 #include "spell/hunspellspeller.h"
 
-#include "spell/spellwords.h"
+#include "office/latin1.h"
 
 #include <hunspell/hunspell.hxx>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -63,8 +64,9 @@ std::vector<std::string> HunspellSpeller::suggestions(std::string_view word)
 {
     std::vector<std::string> out;
     for (const std::string& s : m_engine->suggest(Latin1ToUtf8(word))) {
-        std::string latin1;
-        if (Utf8ToLatin1(s, latin1))
+        std::string latin1 = Utf8ToLatin1(s);
+        // A suggestion without a Latin-1 form would come back with "?" in it.
+        if (std::count(latin1.begin(), latin1.end(), '?') == std::count(s.begin(), s.end(), '?'))
             out.push_back(std::move(latin1));
     }
     return out;

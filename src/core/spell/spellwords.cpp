@@ -60,44 +60,4 @@ bool IsSkippedWord(std::string_view word)
     return !anyLower;
 }
 
-std::string Latin1ToUtf8(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c < 0x80) {
-            out += ch;
-        } else {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
-bool Utf8ToLatin1(std::string_view text, std::string& out)
-{
-    out.clear();
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-            continue;
-        }
-        // Two-byte sequences C2 xx and C3 xx cover U+0080..U+00FF.
-        if ((c == 0xC2 || c == 0xC3) && i + 1 < text.size()) {
-            const auto d = static_cast<unsigned char>(text[i + 1]);
-            if ((d & 0xC0) == 0x80) {
-                out += static_cast<char>(((c & 0x03) << 6) | (d & 0x3F));
-                ++i;
-                continue;
-            }
-        }
-        return false;
-    }
-    return true;
-}
-
 } // namespace caldera

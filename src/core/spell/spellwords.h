@@ -25,9 +25,4 @@ struct WordSpan {
 // words that contain a digit.
 [[nodiscard]] bool IsSkippedWord(std::string_view word);
 
-// Latin-1 <-> UTF-8. Characters outside Latin-1 have no single-byte form:
-// Utf8ToLatin1 returns false for them.
-[[nodiscard]] std::string Latin1ToUtf8(std::string_view text);
-[[nodiscard]] bool Utf8ToLatin1(std::string_view text, std::string& out);
-
 } // namespace caldera

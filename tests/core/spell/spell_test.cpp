@@ -121,17 +121,6 @@ TEST(SpellWords, CapitalsAndDigitsAreSkipped)
         EXPECT_FALSE(IsSkippedWord(w)) << w;
 }
 
-TEST(SpellWords, Latin1AndUtf8RoundTrip)
-{
-    const std::string latin1 = "na\xEFve M\xFCller caf\xE9";
-    const std::string utf8 = Latin1ToUtf8(latin1);
-    EXPECT_EQ(utf8, "na\xC3\xAFve M\xC3\xBCller caf\xC3\xA9");
-    std::string back;
-    ASSERT_TRUE(Utf8ToLatin1(utf8, back));
-    EXPECT_EQ(back, latin1);
-    EXPECT_FALSE(Utf8ToLatin1("\xE2\x80\x99", back)); // a typographic apostrophe has no Latin-1 form
-}
-
 TEST(SpellCheckDocument, HunspellReplacesAPlantedWordInsideTheTextField)
 {
     MemoryDocument doc(test::readFile(std::string(CALDERA_EXFOR_DIR) + "/reference/22399.x4.ord"));
