@@ -1,5 +1,6 @@
 // Help: every help button of every dialog opens a page that exists, the help
 // actions of both modes open the contents, the browser follows links.
+#include "create/createhelp.h"
 #include "datatable/cmndlg.h"
 #include "datatable/datatablehookup.h"
 #include "datatable/newdtdlg.h"
@@ -120,6 +121,13 @@ private slots:
             QVERIFY2(clicked == 2, qPrintable(d->objectName()));
             delete d;
         }
+
+        // The entry creators' help buttons, the wizard's EXFOR-HELP included.
+        QWidget holder;
+        for (const char* topic : {"Creation_of_EXFOR_file_with_a_pattern", "Input_of_a_new_Subentry_to_Exfor_file",
+                                  "Creation_of_EXFOR_file_with_a_wizard", "EXFOR"})
+            HelpButton(&holder, topic)->click();
+        QCOMPARE(rec.requests.back().book, HelpBook::Exfor);
 
         // The ORDER result dialog.
         TOrdRsltDlg order(std::string("/tmp/x.x4"), std::vector<std::string>{"ENTRY"}, prompter, [](const std::vector<std::string>&) {});

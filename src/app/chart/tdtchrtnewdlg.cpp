@@ -5,6 +5,7 @@
 #include "chart/taddcrvnewfrm.h"
 #include "chart/tchrtfrm.h"
 #include "datatable/datatable.h"
+#include "help/helpviewer.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -36,8 +37,7 @@ TDtChrtNewDlg::TDtChrtNewDlg(const DataTable& table, std::optional<TSubent> sube
     auto* help = new QPushButton(QStringLiteral("Help"), this);
     help->setObjectName(QStringLiteral("HlpBtn"));
     help->setProperty("helpTopic", QStringLiteral("Presenting_of_data_in_a_graphic_form"));
-    // Shown once the program help can open its topics.
-    help->hide();
+    ConnectHelpButton(help, HelpBook::Program, QStringLiteral("Presenting_of_data_in_a_graphic_form"));
     connect(exit, &QPushButton::clicked, this, &QDialog::accept);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -1,5 +1,7 @@
 #include "create/createhelp.h"
 
+#include "help/helpviewer.h"
+
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -12,6 +14,9 @@ QPushButton* HelpButton(QWidget* parent, const char* topic, const char* caption)
     b->setObjectName(QStringLiteral("HelpBtn"));
     b->setToolTip(QStringLiteral("Help on the program"));
     b->setProperty("helpTopic", QString::fromLatin1(topic));
+    // "EXFOR" is the one topic of the EXFOR format pages these dialogs name.
+    const QString t = QString::fromLatin1(topic);
+    ConnectHelpButton(b, t == QLatin1String("EXFOR") ? HelpBook::Exfor : HelpBook::Program, t);
     return b;
 }
 
