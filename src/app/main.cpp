@@ -10,8 +10,8 @@
 #include "main/mainfrm.h"
 #include "office/officehookup.h"
 #include "reaction/reactionhookup.h"
-#include "supplinf/supplinfhookup.h"
 #include "spell/spellhookup.h"
+#include "supplinf/supplinfhookup.h"
 #include "tools/toolshookup.h"
 #include "trans/transhookup.h"
 
@@ -61,7 +61,6 @@ int main(int argc, char** argv)
     auto* charts = new caldera::TChartHookup(window);
     // SUPPL-INF input and EDIT with its table.
     new caldera::TSupplInfHookup(window, *tables, office, charts);
-    new caldera::TChartHookup(window);
     // The spell check of documents and keyword texts.
     new caldera::TSpellHookup(window);
     // Program Help and EXFOR help.
