@@ -22,8 +22,8 @@ constexpr std::array<GenericComposer, 12> kGenericComposers = {{
     {"COMMENT", ComposerKind::FreeText, "Pertinent Information", "", 0, "Comment", "Comment1"},
     {"CORRECTION", ComposerKind::FreeText, "Data Corrections", "", 0, "Correction", "Correction1"},
     {"CRITIQUE", ComposerKind::FreeText, "Comments on Data Quality", "", 0, "Critique", "Critique1"},
-    {"INC-SPECT", ComposerKind::FreeText, "Characteristics of Incident-Projectile Beam", "", 0, "Inc_spect",
-     "Inc_spect1"},
+    {"INC-SPECT", ComposerKind::FreeText, "Characteristics of Incident-Projectile Beam", "", 0, "Inc_beam",
+     "Inc_beam1"},
 }};
 
 } // namespace
