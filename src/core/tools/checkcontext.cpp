@@ -102,7 +102,7 @@ void CheckSink::reportStatus(const CodeInfo& info, const PlacedText& code)
         at(Severity::Warning, "Extinct code found", code);
         break;
     case CodeStatus::Obsolete:
-        at(Severity::Warning, "Obsolete code found", code);
+        at(Severity::Error, "Obsolete code", code);
         break;
     case CodeStatus::Internal:
         at(Severity::Error, "Code not allowed in EXFOR", code);

@@ -68,11 +68,15 @@ private:
 // Checks of the coded parts of BIB keywords (codes in parentheses, references,
 // HISTORY dates). `code` is the text inside the outer parentheses.
 void CheckKeywordCode(CheckSink& sink, std::string_view keyword, const PlacedText& code);
+// Checks a reference "type,code,...,date" whose type is fields[at].
+void CheckReference(CheckSink& sink, const std::vector<PlacedText>& fields, size_t at);
 // Checks one REACTION code (text inside the outer parentheses).
 void CheckReactionCode(CheckSink& sink, const PlacedText& code);
 
 // YYYYMMDD with a real calendar date.
 [[nodiscard]] bool IsValidDate(std::string_view text);
+// YYYYMM or YYYYMMDD with a real month (and day); YYYY too when `yearAlone`.
+[[nodiscard]] bool IsDateForm(std::string_view text, bool yearAlone);
 // A number as EXFOR writes it: sign, digits, point, exponent with or without "E".
 [[nodiscard]] bool IsExforNumber(std::string_view text);
 

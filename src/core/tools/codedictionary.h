@@ -11,7 +11,10 @@ namespace caldera {
 enum class Dict : int {
     Keywords = 2,
     Institutes = 3,
+    ReferenceTypes = 4,
     Journals = 5,
+    Reports = 6,
+    Conferences = 7,
     History = 15,
     Status = 16,
     Facilities = 18,
@@ -24,6 +27,7 @@ enum class Dict : int {
     Units = 25,
     Particles = 33,
     Modifiers = 34,
+    Books = 207,
     Nuclides = 227,
     Quantities = 236,
 };

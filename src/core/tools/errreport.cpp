@@ -14,6 +14,7 @@ namespace {
 constexpr int kIndent = 7;          // the record starts in column 8 of a result line
 constexpr int kMessageWidth = 39;
 constexpr int kNameWidth = 65;
+constexpr size_t kUnitColumn = 74;  // accession and subentry of a finding
 
 
 std::string runDate()
@@ -39,19 +40,25 @@ std::string recordLine(std::string_view record, const CheckFinding& f, bool with
     return out;
 }
 
-std::string caretLine(const CheckFinding& f)
+// The marks of every finding on one record share one line.
+std::string caretLine(const std::vector<const CheckFinding*>& group)
 {
     std::string out(kIndent + kRecordWidth, ' ');
-    const size_t last = static_cast<size_t>(kIndent + f.lastColumn);
-    if (out.size() < last)
-        out.resize(last, ' ');
-    for (int c = f.firstColumn; c <= f.lastColumn; ++c)
-        out[static_cast<size_t>(kIndent + c - 1)] = '^';
+    for (const CheckFinding* f : group) {
+        const size_t last = static_cast<size_t>(kIndent + f->lastColumn);
+        if (out.size() < last)
+            out.resize(last, ' ');
+        for (int c = f->firstColumn; c <= f->lastColumn; ++c)
+            out[static_cast<size_t>(kIndent + c - 1)] = '^';
+    }
     return out;
 }
 
+// Errors of the contents pass name their unit in columns 74-81.
 std::string messageLine(const CheckFinding& f)
 {
+    if (f.severity == Severity::Error && f.pass != 1)
+        return "  **  " + PadRight(f.message, kUnitColumn - 7) + LeftJustify(f.accession, 5) + LeftJustify(f.subentry, 3);
     const std::string lead = f.severity == Severity::Error ? "  **  " : "  ??  WARNING  ";
     return lead + PadRight(f.message, kMessageWidth);
 }
@@ -75,23 +82,31 @@ void writePass(std::string& out, const CheckReport& report, const std::vector<st
 {
     const auto findings = passFindings(report, pass);
     size_t next = 0;
-    auto writeFinding = [&](const CheckFinding& f) {
-        out += messageLine(f) + "\n";
+    // In the contents pass the findings on one record are written as their
+    // messages, then the record once with all their marks.
+    auto writeFindings = [&] {
+        const CheckFinding& f = *findings[next];
+        std::vector<const CheckFinding*> group{findings[next++]};
+        if (pass != 1 && f.line > 0)
+            while (next < findings.size() && findings[next]->line == f.line)
+                group.push_back(findings[next++]);
+        for (const CheckFinding* g : group)
+            out += messageLine(*g) + "\n";
         if (f.line > 0 && static_cast<size_t>(f.line) <= lines.size()) {
             out += recordLine(lines[static_cast<size_t>(f.line - 1)], f, pass == 1) + "\n";
-            if (f.firstColumn > 0)
-                out += caretLine(f) + "\n";
+            if (std::any_of(group.begin(), group.end(), [](const CheckFinding* g) { return g->firstColumn > 0; }))
+                out += caretLine(group) + "\n";
         }
         if (pass == 1)
             out += "\n";
     };
     for (const auto& e : report.entries) {
         while (next < findings.size() && findings[next]->line != 0 && findings[next]->line < e.line)
-            writeFinding(*findings[next++]);
+            writeFindings();
         out += " ENTRY " + e.accession + " " + e.date + "\n";
     }
     while (next < findings.size())
-        writeFinding(*findings[next++]);
+        writeFindings();
 }
 
 std::string statistic(std::string_view label, int value)

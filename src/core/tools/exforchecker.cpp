@@ -106,6 +106,7 @@ private:
     int m_entries = 0;
     int m_lastSubentry = 0;
     std::string m_entryAccession;
+    std::string m_lastAccession;
     bool m_subentFlagged = false;
     bool m_subentHasData = false;
 
@@ -250,9 +251,12 @@ void Checker::entryRecord(int k)
     m_lastSubentry = 0;
     m_entryBroken = false;
     const auto [b, e] = textSpan(l, kN1First, kN1Last);
-    // TRANS files need not list their entries in order: only the form is checked.
     if (!isAccession(accession))
         m_sink.error(kStructurePass, "Illegal accession number", k, b, e);
+    else if (!m_lastAccession.empty() && accession <= m_lastAccession)
+        m_sink.error(kStructurePass, "Invalid #Entry num.: must be increasing", k);
+    if (isAccession(accession))
+        m_lastAccession = accession;
     checkDate(k);
 }
 

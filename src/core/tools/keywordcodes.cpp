@@ -18,15 +18,6 @@ constexpr std::array<std::pair<std::string_view, Dict>, 6> kListKeywords = {{
     {"ANALYSIS", Dict::Analyses},
 }};
 
-// A reference "type,code,..." starting at field `at`: journal codes are checked.
-void checkReference(CheckSink& sink, const std::vector<PlacedText>& fields, size_t at)
-{
-    if (fields.size() <= at + 1)
-        return;
-    if (fields[at].text == "J")
-        sink.checkCode(Dict::Journals, fields[at + 1]);
-}
-
 // A code field may carry a value after "=" (INC-SOURCE (MPH=...)).
 PlacedText codePart(const PlacedText& field)
 {
@@ -64,9 +55,17 @@ void CheckKeywordCode(CheckSink& sink, std::string_view keyword, const PlacedTex
         const auto fields = SplitTopLevel(code);
         for (size_t i = 0; i < fields.size(); ++i) {
             // (facility,...,institute): facilities first, then the institute.
-            const bool facility = i == 0 || (sink.has(Dict::Facilities)
-                                             && sink.dictionary()->find(Dict::Facilities, fields[i].text));
-            sink.checkCode(facility ? Dict::Facilities : Dict::Institutes, fields[i]);
+            const CodeInfo* info = sink.has(Dict::Facilities) ? sink.dictionary()->find(Dict::Facilities, fields[i].text)
+                                                              : nullptr;
+            if (i > 0 && !info) {
+                sink.checkCode(Dict::Institutes, fields[i]);
+            } else if (!info) {
+                sink.checkCode(Dict::Facilities, fields[i]);
+            } else if (info->status != CodeStatus::Obsolete) {
+                // Facility codes retired in the 2020 revision (MESON) remain the
+                // right description of older experiments: not reported.
+                sink.reportStatus(*info, fields[i]);
+            }
         }
         return;
     }
@@ -74,34 +73,30 @@ void CheckKeywordCode(CheckSink& sink, std::string_view keyword, const PlacedTex
         for (const auto& alt : alternatives(code)) {
             const auto fields = SplitTopLevel(alt);
             sink.checkCode(Dict::Status, fields.front());
-            checkReference(sink, fields, 3);
+            CheckReference(sink, fields, 3);
         }
         return;
     }
     if (keyword == "HISTORY") {
-        // (YYYYMMDDc), or (YYMMDDc) in old entries.
+        // (YYYYMMDDc) or (YYYYMMc); the YYMMDD of old entries is an illegal date.
         const PlacedText entry = SplitTopLevel(code).front();
         size_t digits = 0;
         while (digits < entry.text.size() && entry.text[digits] >= '0' && entry.text[digits] <= '9')
             ++digits;
         const PlacedText date = entry.slice(0, digits);
-        if (digits != 6 && digits != 8) {
+        if (!IsDateForm(date.text, false))
             sink.at(Severity::Error, "Illegal date", date.empty() ? entry : date);
-            return;
-        }
-        if (!IsValidDate(digits == 6 ? "19" + date.text : date.text))
-            sink.at(Severity::Error, "Illegal date", date);
         sink.checkCode(Dict::History, TrimPlaced(entry.slice(digits, entry.text.size())));
         return;
     }
     if (keyword == "REFERENCE") {
         for (const auto& alt : alternatives(code))
-            checkReference(sink, SplitTopLevel(alt), 0);
+            CheckReference(sink, SplitTopLevel(alt), 0);
         return;
     }
     if (keyword == "REL-REF") {
         for (const auto& alt : alternatives(code))
-            checkReference(sink, SplitTopLevel(alt), 3);
+            CheckReference(sink, SplitTopLevel(alt), 3);
         return;
     }
     if (keyword == "MONIT-REF") {
@@ -112,7 +107,7 @@ void CheckKeywordCode(CheckSink& sink, std::string_view keyword, const PlacedTex
             if (close != std::string::npos)
                 rest = rest.slice(close + 1, rest.text.size());
         }
-        checkReference(sink, SplitTopLevel(rest), 2);
+        CheckReference(sink, SplitTopLevel(rest), 2);
         return;
     }
     if (keyword == "REACTION")

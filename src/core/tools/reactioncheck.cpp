@@ -3,6 +3,8 @@
 #include "entry/record.h"
 #include "tools/checkcontext.h"
 
+#include <algorithm>
+
 namespace caldera {
 
 namespace {
@@ -110,17 +112,23 @@ void checkUnit(CheckSink& sink, const PlacedText& unit)
     std::vector<std::string> sf;
     for (size_t i = 1; i < rest.size() && i <= 4; ++i)
         sf.push_back(rest[i].text);
-    // Mark SF5 to SF8 as written.
-    PlacedText span = unit.slice(0, 0);
-    const size_t last = std::min<size_t>(rest.size() - 1, 4);
-    for (size_t i = 1; i <= last; ++i) {
-        if (!rest[i].places.empty() && span.places.empty())
-            span = rest[i];
-        else if (!rest[i].places.empty()) {
-            span.text += rest[i].text;
-            span.places.insert(span.places.end(), rest[i].places.begin(), rest[i].places.end());
-        }
+    // Mark SF5 to SF8 as the quantities dictionary spells them: from the start
+    // of SF5 (",SIG" when SF5 is empty) to the end of the last one given.
+    size_t from = 0, to = s.size();
+    int commas = 0, depth = 0;
+    for (size_t i = close + 1; i < s.size(); ++i) {
+        if (s[i] == '(')
+            ++depth;
+        else if (s[i] == ')')
+            depth = std::max(0, depth - 1);
+        else if (s[i] == ',' && depth == 0 && ++commas == 1)
+            from = i + 1;
+        else if (s[i] == ',' && depth == 0 && commas == 5)
+            to = i;
     }
+    while (to > from && (s[to - 1] == ',' || s[to - 1] == ' '))
+        --to;
+    const PlacedText span = unit.slice(from, to);
     if (const CodeInfo* info = findQuantity(*dict, sf))
         sink.reportStatus(*info, span);
     else

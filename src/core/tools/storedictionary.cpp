@@ -9,7 +9,8 @@ namespace caldera {
 
 namespace {
 
-constexpr Dict kUsed[] = {Dict::Keywords, Dict::Institutes, Dict::Journals, Dict::History, Dict::Status,
+constexpr Dict kUsed[] = {Dict::Keywords, Dict::Institutes, Dict::ReferenceTypes, Dict::Journals, Dict::Reports,
+                          Dict::Conferences, Dict::Books, Dict::History, Dict::Status,
                           Dict::Facilities, Dict::IncidentSources, Dict::AdditionalResults, Dict::Methods,
                           Dict::Detectors, Dict::Analyses, Dict::Headings, Dict::Units, Dict::Particles,
                           Dict::Modifiers, Dict::Nuclides, Dict::Quantities};

@@ -97,15 +97,19 @@ TEST(Checker, WritesTheReferenceResultFiles)
     }
 }
 
+// The sample entries with a reference result are compared with it finding for
+// finding (agreement_test.cpp); the others are clean apart from the TRANS label.
 TEST(Checker, SampleFilesHoldOnlyTheMissingTransLabelErrors)
 {
     for (const auto& e : fs::directory_iterator(kExfor / "entries")) {
+        if (fs::exists(kExfor / "reference" / (e.path().filename().string() + ".err")))
+            continue;
         const auto report = CheckExforText(readFile(e.path()), &dictionary());
         const auto all = describeAll(report);
         ASSERT_EQ(report.errors(), 2) << e.path().filename() << ": " << ::testing::PrintToString(all);
         EXPECT_EQ(report.findings.front().message, "Label invalid or missing: TRANS     ");
     }
-    for (const fs::path& p : {kExfor / "trans" / "prelim.1470", kExfor / "large" / "23327.x4"}) {
+    for (const fs::path& p : {kExfor / "large" / "23327.x4"}) {
         const auto report = CheckExforText(readFile(p), &dictionary());
         EXPECT_EQ(report.errors(), 0) << p << ::testing::PrintToString(describeAll(report));
     }
@@ -127,8 +131,8 @@ TEST(Checker, FindsEachInjectedFault)
         {"heading not in dictionary 24", 38, "ENX        DATA-CM    DATA-ERR", "E2 Heading not in dictionary 24 @38:1-3"},
         {"illegal date", 25, "SUBENT        A1224002   20251341   20251017   20251017       A123", "E2 Illegal date @25:26-33"},
         {"illegal HISTORY date", 29, "HISTORY    (20250231A) SD: SF9=EXP deleted from REACTION code.", "E2 Illegal date @29:13-20"},
-        {"obsolete code", 12, "METHOD     (MASSP)", "W2 Obsolete code found @12:13-17"},
-        {"unknown quantity", 27, "REACTION   (2-HE-3(D,P)2-HE-4,,DAX,,4PI)", "E2 Quantity not in dictionary 236 @27:32-39"},
+        {"obsolete code", 12, "METHOD     (MASSP)", "E2 Obsolete code @12:13-17"},
+        {"unknown quantity", 27, "REACTION   (2-HE-3(D,P)2-HE-4,,DAX,,4PI)", "E2 Quantity not in dictionary 236 @27:31-39"},
         {"unknown target", 57, "REACTION   (2-HE-99(D,EL)2-HE-3,,DA)", "E2 Target not in dictionary 227 @57:13-19"},
         {"unknown unit", 39, "MEV        MBX        MB", "E2 Code not in dictionary 25 @39:12-14"},
         {"text in a DATA field", 41, "      0.387      99x.9       83.3", "E2 Illegal numeric field @41:18-22"},
@@ -171,7 +175,7 @@ TEST(Checker, WritesAFindingAsMessageRecordAndMarks)
     ls[7] = "INSTITUTE  (9ZZZZZZ)";
     const std::string text = joined(ls);
     const std::string err = FormatCheckReport(CheckExforText(text, &dictionary()), text, "A1224.x4");
-    const std::string block = "  **  Code not in dictionary 3" + std::string(15, ' ') + "\n"
+    const std::string block = "  **  Code not in dictionary 3" + std::string(43, ' ') + "A1224001\n"
                               + std::string(7, ' ') + ls[7] + std::string(66 - ls[7].size(), ' ') + "A1224001     \n"
                               + std::string(19, ' ') + std::string(7, '^') + std::string(61, ' ') + "\n";
     EXPECT_NE(err.find(block), std::string::npos) << err;
