@@ -88,7 +88,8 @@ TEST(EntryAround, TheCaretPicksItsEntry)
 
 TEST(CheckEntryAround, AnUntouchedEntryHasNoFindings)
 {
-    for (const char* name : {"entries/10319.x4", "entries/22399.x4", "entries/21798.x4"}) {
+    // Entries the NRDC checker finds clean (21798 has the two-digit years of old references).
+    for (const char* name : {"entries/10319.x4", "entries/22399.x4", "entries/23468.x4"}) {
         const std::string text = readSample(name);
         RecordRange range;
         const auto findings = CheckEntryAround(text, 5, &store(), &range);
