@@ -6,6 +6,7 @@
 #include "tools/errreport.h"
 #include "tools/exforchecker.h"
 
+#include "backupdictionary.h"
 #include "samplefiles.h"
 
 #include <gtest/gtest.h>
@@ -26,13 +27,7 @@ const fs::path kExfor(CALDERA_EXFOR_DIR);
 
 const MemoryCodeDictionary& backup()
 {
-    static const MemoryCodeDictionary dict = [] {
-        MemoryCodeDictionary d;
-        std::string error;
-        EXPECT_TRUE(LoadDanielBackup((kExfor / "dan_back_new.9129").string(), d, error)) << error;
-        return d;
-    }();
-    return dict;
+    return test::BackupDictionary();
 }
 
 enum class Side { OnlyReference, OnlyOurs };

@@ -7,6 +7,7 @@
 #include "entry/clock.h"
 #include "entry/textfile.h"
 
+#include "backupdictionary.h"
 #include "samplefiles.h"
 
 #include <gtest/gtest.h>
@@ -34,13 +35,7 @@ std::string joined(const std::vector<std::string>& ls)
 
 const MemoryCodeDictionary& dictionary()
 {
-    static const MemoryCodeDictionary dict = [] {
-        MemoryCodeDictionary d;
-        std::string error;
-        EXPECT_TRUE(LoadDanielBackup((kExfor / "dan_back_new.9129").string(), d, error)) << error;
-        return d;
-    }();
-    return dict;
+    return test::BackupDictionary();
 }
 
 std::string describe(const CheckFinding& f)
