@@ -2,6 +2,7 @@
 
 #include "entry/record.h"
 #include "entry/textdocument.h"
+#include "tools/bibcheck.h"
 #include "tools/checkcontext.h"
 
 #include <algorithm>
@@ -60,7 +61,7 @@ std::pair<int, int> textSpan(std::string_view line, int first, int last)
 
 class Checker {
 public:
-    Checker(CheckReport& report, const CodeDictionary* dict) : m_report(report), m_sink(report, dict) {}
+    Checker(CheckReport& report, const CodeDictionary* dict) : m_report(report), m_sink(report, dict), m_bib(m_sink) {}
     void run(std::vector<std::string_view> records);
 
 private:
@@ -83,7 +84,6 @@ private:
     void structureError(int k, std::string message);
     void countCheck(int k, int first, int last, int expectedCount, std::string_view name);
     void closeSection(bool checked);
-    void checkCharacters(int k);
     void checkDate(int k);
     void entryRecord(int k);
     void subentRecord(int k, bool noSubent);
@@ -94,6 +94,7 @@ private:
 
     CheckReport& m_report;
     CheckSink m_sink;
+    BibRules m_bib;
     std::vector<std::string_view> m_lines;
     State m_state = State::BeforeTrans;
 
@@ -209,22 +210,6 @@ void Checker::closeSection(bool checked)
     }
 }
 
-void Checker::checkCharacters(int k)
-{
-    const std::string_view l = line(k);
-    for (size_t i = 0; i < l.size(); ++i) {
-        const auto c = static_cast<unsigned char>(l[i]);
-        if (c < 32 || c > 126) {
-            const int col = static_cast<int>(i) + 1;
-            m_sink.error(kContentPass, "Illegal character", k, col, col);
-            break;
-        }
-    }
-    const size_t used = TrimRight(l).size();
-    if (used > static_cast<size_t>(kRecordWidth))
-        m_sink.error(kContentPass, "Record longer than 80 columns", k, kRecordWidth + 1, static_cast<int>(used));
-}
-
 void Checker::checkDate(int k)
 {
     const std::string_view date = FieldText(line(k), kN2First, kN2Last);
@@ -250,6 +235,7 @@ void Checker::entryRecord(int k)
     m_subentries = 0;
     m_lastSubentry = 0;
     m_entryBroken = false;
+    m_bib.entry();
     const auto [b, e] = textSpan(l, kN1First, kN1Last);
     if (!isAccession(accession))
         m_sink.error(kStructurePass, "Illegal accession number", k, b, e);
@@ -284,6 +270,8 @@ void Checker::subentRecord(int k, bool noSubent)
         else if (m_lastSubentry != 0 && n <= m_lastSubentry)
             m_sink.error(kStructurePass, "Subentry out of sequence", k, b, e);
         m_lastSubentry = n;
+        if (!noSubent)
+            m_bib.subentry(k, n);
     }
     checkDate(k);
 }
@@ -327,6 +315,7 @@ void Checker::label(int k, std::string_view key)
             m_section.perRow = n1 > 0 ? (n1 + kFieldsPerRecord - 1) / kFieldsPerRecord : 1;
         }
         if (key == "DATA") {
+            m_bib.data();
             m_subentHasData = true;
             if (!m_subentFlagged)
                 ++m_report.statistics.newDataSubentries;
@@ -350,6 +339,8 @@ void Checker::label(int k, std::string_view key)
     } else if (key == "ENDSUBENT") {
         if (inSubent && !m_subentBroken)
             countCheck(k, kN1First, kN1Last, m_subentRecords, "N1");
+        if (inSubent)
+            m_bib.endSubentry();
         m_state = State::AfterSubentEnd;
     } else if (key == "ENDENTRY") {
         if (!m_entryBroken)
@@ -367,6 +358,11 @@ void Checker::bibRecord(int k, std::string_view key)
     ++m_section.records;
     ++m_subentRecords;
     if (key.empty()) {
+        // SUPPL-INF carries a file's text as it is, blank lines included.
+        if (m_keyword != "SUPPL-INF" && TrimRight(Columns(line(k), kKeywordFirst, kTextLast)).empty()) {
+            m_sink.error(kContentPass, "Blank record", k);
+            return;
+        }
         if (m_keyword.empty())
             m_sink.error(kContentPass, "Keyword missing", k, kKeywordFirst, kKeywordLast);
         m_keywordLines.push_back(k);
@@ -377,6 +373,7 @@ void Checker::bibRecord(int k, std::string_view key)
     m_keyword = std::string(key);
     m_keywordLines.assign(1, k);
     const auto [b, e] = textSpan(line(k), kKeywordFirst, kKeywordLast);
+    m_bib.keyword(key, k, b, e);
     if (m_sink.has(Dict::Keywords)) {
         if (const CodeInfo* info = m_sink.dictionary()->find(Dict::Keywords, key)) {
             PlacedText t;
@@ -482,6 +479,7 @@ void Checker::tableRecord(int k)
                 t.append(Columns(l, hb, he), k, hb);
             ++m_section.headings;
             checkHeading(t);
+            m_bib.heading(t.text);
         } else if (part == 1) {
             m_sink.checkCode(Dict::Units, t);
         } else if (!IsExforNumber(t.text)) {
@@ -496,7 +494,7 @@ void Checker::tableRecord(int k)
 
 void Checker::record(int k)
 {
-    checkCharacters(k);
+    CheckRecordCharacters(m_sink, line(k), k);
     const std::string_view l = line(k);
     const std::string_view key = RecordKey(l);
     if (isLabel(key)) {

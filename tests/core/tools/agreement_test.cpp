@@ -48,6 +48,9 @@ const Deliberate kDeliberate[] = {
     {"D6065.x4", Side::OnlyReference, 1, "Record out of sequence", "bare SUBENT of a deleted subentry"},
     {"D6065.x4", Side::OnlyReference, 1, "Lost in processing", "bare SUBENT of a deleted subentry"},
     {"D6065.x4", Side::OnlyReference, 1, "Resume checking at", "bare SUBENT of a deleted subentry"},
+    // DATA-ERR given and no ERR-ANALYS anywhere in the entry: the EXFOR rules
+    // ask for it; the NRDC checker lets this old converted entry pass.
+    {"11345.x4", Side::OnlyOurs, 2, "Missing keyword                         ERR-ANALYS", "ERR-ANALYS required"},
     // The NRDC checker stops after its first pass on an entry out of order;
     // ours goes on to the contents.
     {"prelim.1470", Side::OnlyOurs, 2, "*", "contents checked after a structure error"},

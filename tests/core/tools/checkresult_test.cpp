@@ -65,11 +65,14 @@ TEST(XmlResult, RoundTripsTheCheckersFindings)
     dict.add(Dict::Institutes, "1USAANL", {});
     const std::string text = "ENTRY            12345   20200101\n"
                              "SUBENT        12345001   20200101\n"
-                             "BIB                  1          1\n"
+                             "BIB                  4          4\n"
                              "INSTITUTE  (1USAXXX) \"quoted\" & <b>\n"
-                             "ENDBIB               1\n"
+                             "TITLE      A title\n"
+                             "AUTHOR     (A.Author)\n"
+                             "REFERENCE  (W,A.Author,2020)\n"
+                             "ENDBIB               4\n"
                              "NOCOMMON\n"
-                             "ENDSUBENT            4\n"
+                             "ENDSUBENT            7\n"
                              "ENDENTRY             1\n";
     const auto report = CheckExforText(text, &dict);
     const auto xml = ParseCheckResultXml(FormatTransCheckXml(report, text, "a&b.x4"));
