@@ -151,3 +151,28 @@ TEST_F(ToolScripts, CheckCommandRunsOnEverySampleFile)
         EXPECT_NE(readFile(file.string() + ".err").find(" Tape statistics"), std::string::npos) << src;
     }
 }
+
+// Several files in one call: each gets the result a call of its own writes,
+// and a file that cannot be read leaves the others checked.
+TEST_F(ToolScripts, CheckCommandTakesSeveralFiles)
+{
+    std::vector<std::string> args = {"check"};
+    for (const char* name : {"A1224.x4", "22505.x4", "prelim.1470"})
+        args.push_back(copyEntry(name).string());
+    args.insert(args.begin() + 2, (m_dir / "missing.x4").string());
+    ::setenv("CALDERA_TODAY", "20261212", 1);
+    const auto together = m_runner.run((kProgram / "caldera-tools").string(), args);
+    ASSERT_TRUE(together.started) << together.error;
+    EXPECT_EQ(together.exitCode, 1);
+    EXPECT_FALSE(fs::exists(m_dir / "missing.x4.err"));
+    for (size_t i = 1; i < args.size(); ++i) {
+        if (i == 2)
+            continue;
+        const std::string joint = readFile(args[i] + ".err");
+        fs::remove(args[i] + ".err");
+        const auto alone = m_runner.run((kProgram / "caldera-tools").string(), {"check", args[i]});
+        EXPECT_EQ(alone.exitCode, 0);
+        EXPECT_EQ(joint, readFile(args[i] + ".err")) << args[i];
+    }
+    ::unsetenv("CALDERA_TODAY");
+}
