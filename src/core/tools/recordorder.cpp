@@ -227,9 +227,14 @@ void Orderer::record(std::string_view raw)
         emit(std::move(body), nextId(), flag);
         return;
     }
-    if (!inTable && (key == "NOBIB" || key == "NOCOMMON" || key == "NODATA"))
+    if (!inTable && (key == "NOBIB" || key == "NOCOMMON" || key == "NODATA")) {
+        // Many library entries write these without counts: a blank count is 0.
         closeSection();
-    else if (m_section != Section::None) {
+        if (FieldText(body, kN1First, kN1Last).empty())
+            body.replace(kN1First - 1, kFieldWidth, RightJustify("0", kFieldWidth));
+        if (FieldText(body, kN2First, kN2Last).empty())
+            setN2(body, 0);
+    } else if (m_section != Section::None) {
         ++m_sectionRecords;
         if (!key.empty())
             ++m_sectionKeywords;

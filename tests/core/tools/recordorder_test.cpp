@@ -151,3 +151,32 @@ TEST(RecordOrder, BrokenInputStillGivesEightyColumnRecords)
         EXPECT_NE(out.find("ENDTRANS"), std::string::npos);
     }
 }
+
+// NOBIB, NOCOMMON and NODATA written without counts get 0 and 0 (B0050 has
+// many); after the bare SUBENT records of deleted subentries (D6065) every
+// record is kept.
+TEST(RecordOrder, CountsEmptySectionsAndKeepsRecordsAfterDeletedSubentries)
+{
+    const fs::path exfor(CALDERA_EXFOR_DIR);
+    for (const char* name : {"B0050.x4", "D6065.x4"}) {
+        const auto in = lines(readFile(exfor / "entries" / name));
+        const auto out = lines(ordered(readFile(exfor / "entries" / name)));
+        // The TRANS and ENDTRANS records are added around the entry.
+        ASSERT_EQ(out.size(), in.size() + 2) << name;
+        for (size_t i = 0; i < in.size(); ++i) {
+            const std::string_view key = RecordKey(in[i]);
+            if (key == "NOBIB" || key == "NOCOMMON" || key == "NODATA")
+                EXPECT_EQ(out[i + 1].substr(0, 33), LeftJustify(key, 11) + RightJustify("0", 11) + RightJustify("0", 11))
+                    << name << " line " << i + 1;
+            else if (key != "ENTRY" && key != "SUBENT" && key.substr(0, 3) != "END" && key != "BIB" && key != "DATA"
+                     && key != "COMMON")
+                EXPECT_EQ(Trim(out[i + 1].substr(0, 66)), Trim(in[i])) << name << " line " << i + 1;
+        }
+    }
+    const auto order = lines(ordered("ENTRY            12345   20200101\nSUBENT        12345001   20200101\nNOBIB     \nNOCOMMON\n"
+                                     "NODATA               3\nENDSUBENT\nENDENTRY\n"));
+    EXPECT_EQ(order[3].substr(0, 33), "NOBIB                0          0");
+    EXPECT_EQ(order[4].substr(0, 33), "NOCOMMON             0          0");
+    // Counts given are kept.
+    EXPECT_EQ(order[5].substr(0, 33), "NODATA               3          0");
+}
