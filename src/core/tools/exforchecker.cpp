@@ -272,6 +272,10 @@ void Checker::subentRecord(int k, bool noSubent)
         m_lastSubentry = n;
         if (!noSubent)
             m_bib.subentry(k, n);
+        // Every unflagged SUBENT after 001 is a new data subentry, with or without
+        // its DATA section (NODATA and deleted subentries count too).
+        if (!noSubent && n != 1 && !m_subentFlagged)
+            ++m_report.statistics.newDataSubentries;
     }
     checkDate(k);
 }
@@ -317,8 +321,6 @@ void Checker::label(int k, std::string_view key)
         if (key == "DATA") {
             m_bib.data();
             m_subentHasData = true;
-            if (!m_subentFlagged)
-                ++m_report.statistics.newDataSubentries;
         }
         m_keyword.clear();
         m_keywordLines.clear();

@@ -122,6 +122,11 @@ TEST(Agreement, FindingForFindingWithTheReferenceResults)
         const auto onlyOurs = test::FindingsNotIn(ours.findings, expected.findings);
         sift(onlyRef, Side::OnlyReference);
         sift(onlyOurs, Side::OnlyOurs);
+        EXPECT_EQ(expected.statistics.size(), 5u) << name;
+        // Where the NRDC checker stopped early its statistics count nothing.
+        if (!expected.stopped && ours.statistics != expected.statistics)
+            unexplained.push_back("  statistics: NRDC " + ::testing::PrintToString(expected.statistics) + ", ours "
+                                  + ::testing::PrintToString(ours.statistics));
         const size_t common = expected.findings.size() - onlyRef.size();
         std::cout << name << ": NRDC " << expected.findings.size() << ", ours " << ours.findings.size() << ", alike "
                   << common << ", listed " << explained << ", unexplained " << unexplained.size() << "\n";

@@ -132,8 +132,12 @@ ErrFile ParseErrFile(std::string_view text)
             pass = 2;
         else if (line.find("*** MAJOR ERRORS FOUND ***") != std::string_view::npos)
             out.stopped = true;
-        else if (line.starts_with(" Tape statistics"))
-            break;
+        else if (line.starts_with("   # of ") && line.find("warnings") == std::string_view::npos
+                 && line.find("errors") == std::string_view::npos) {
+            std::string label(line.substr(8, line.find('-') - 8));
+            const size_t value = line.find_last_of(' ');
+            out.statistics.push_back(label + " " + trimRight(line.substr(value + 1)));
+        }
     }
     flush();
     return out;

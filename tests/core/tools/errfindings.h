@@ -24,6 +24,9 @@ struct ErrFinding {
 struct ErrFile {
     std::vector<ErrFinding> findings;
     bool stopped = false;   // "*** MAJOR ERRORS FOUND ***": the checker gave up there
+    // The "Tape statistics" lines other than the findings' counts, e.g.
+    // "records 125", "new data subentries 7".
+    std::vector<std::string> statistics;
 };
 
 // Reads a result file. Several findings on one record share one record line and
