@@ -77,7 +77,7 @@ TEST(CodeDictionary, ReadsStatusAndExpansionFromTheBackup)
 TEST(Checker, WritesTheReferenceResultFiles)
 {
     ScopedClock clock({2026, 12, 12});
-    for (const char* name : {"10333.x4", "22399.x4", "A1224.x4"}) {
+    for (const char* name : {"10333.x4", "22399.x4", "A1224.x4", "22505.x4", "30083.x4", "30950.x4"}) {
         const std::string text = readFile(kExfor / "entries" / name);
         const auto got = lines(FormatCheckReport(CheckExforText(text, &dictionary()), text, name));
         auto expected = lines(readFile(kExfor / "reference" / (std::string(name) + ".err")));
