@@ -1,6 +1,7 @@
 #include "entry/analysis.h"
 
 #include "entry/record.h"
+#include "entry/recordclass.h"
 #include "entry/textdocument.h"
 
 #include <algorithm>
@@ -41,17 +42,6 @@ KeywordLookup BibKeywordLookup()
 
 namespace {
 
-bool isSubentHead(std::string_view h)
-{
-    return h == "SUBENT" || h == "SUBENT    C" || h == "SUBENT    I" || h == "NOSUBENT" || h == "NOSUBENT  C"
-        || h == "NOSUBENT  I";
-}
-
-bool isEntryHead(std::string_view h)
-{
-    return h == "ENTRY" || h == "ENTRY     C" || h == "ENTRY     I";
-}
-
 // Continuation text of REACTION and STATUS: columns 11-66, trimmed.
 std::string_view pointerText(std::string_view line)
 {
@@ -63,8 +53,8 @@ class SubentScanner {
 public:
     SubentScanner(const TextDocument& doc, const KeywordLookup& isKeyword) : m_doc(doc), m_isKeyword(isKeyword) {}
 
-    // Handles line L; returns the new subentry when the line opened one.
-    TSubent* scan(int L, std::string_view line, std::string_view head, std::vector<TSubent>& into);
+    // Handles line L of class rc; returns the new subentry when the line opened one.
+    TSubent* scan(int L, std::string_view line, std::string_view head, const RecordClass& rc, std::vector<TSubent>& into);
     void reset()
     {
         m_cur = nullptr;
@@ -82,41 +72,43 @@ public:
         }
     }
     [[nodiscard]] TSubent* current() const { return m_cur; }
+    // Whether the last record scanned lies in the BIB section of a subentry.
     [[nodiscard]] bool inBib() const { return m_inSub && m_inBib; }
     bool commonIsEmpty = false;
 
 private:
-    void clearData() { m_inHead = m_inUnits = m_inRows = false; }
     void clearSections()
     {
         m_inBib = false;
         m_inReaction = m_inStatus = false;
-        clearData();
+        m_unitsRead = false;
     }
-    void readFields(std::string_view line, std::vector<std::string>& slots, bool isHeading);
-    void outsideBib(int L, std::string_view line, std::string_view head);
+    void readFields(std::string_view line, const RecordClass& rc, std::vector<std::string>& slots, bool isHeading);
+    void outsideBib(int L, std::string_view line, const RecordClass& rc);
 
     const TextDocument& m_doc;
     const KeywordLookup& m_isKeyword;
     TSubent* m_cur = nullptr;
     int m_closed = 0;
-    bool m_inSub = false, m_inBib = false, m_inHead = false, m_inUnits = false, m_inRows = false;
+    bool m_inSub = false, m_inBib = false, m_unitsRead = false;
     bool m_inReaction = false, m_inStatus = false;
-    int m_remaining = 0;
     int m_records = 0;
 };
 
-TSubent* SubentScanner::scan(int L, std::string_view line, std::string_view head, std::vector<TSubent>& into)
+TSubent* SubentScanner::scan(int L, std::string_view line, std::string_view head, const RecordClass& rc,
+                             std::vector<TSubent>& into)
 {
-    if (isSubentHead(head) || head == "ENDENTRY")
+    const Label label = rc.role == RecordRole::Label ? rc.label : Label::None;
+    const bool opensSubent = label == Label::Subent || label == Label::NoSubent;
+    if (opensSubent || label == Label::EndEntry)
         closeBareSubent(L);
-    if (isSubentHead(head)) {
+    if (opensSubent) {
         TSubent& s = into.emplace_back();
         m_cur = &s;
         m_inSub = true;
         clearSections();
         s.subentLine = L;
-        s.noSubent = head.find("NOSUBENT") != std::string_view::npos;
+        s.noSubent = label == Label::NoSubent;
         s.ordinal = 1 + m_closed;
         if (s.noSubent) {
             s.endsubentLine = L;
@@ -129,7 +121,7 @@ TSubent* SubentScanner::scan(int L, std::string_view line, std::string_view head
     if (!m_cur || m_cur->noSubent)
         return nullptr;
     TSubent& s = *m_cur;
-    if (head == "ENDSUBENT") {
+    if (label == Label::EndSubent) {
         clearSections();
         m_inSub = false;
         s.endsubentLine = L;
@@ -139,7 +131,7 @@ TSubent* SubentScanner::scan(int L, std::string_view line, std::string_view head
     if (!m_inSub)
         return nullptr;
 
-    if (head == "BIB") {
+    if (label == Label::Bib) {
         clearSections();
         m_inBib = true;
         s.bibLine = L;
@@ -147,133 +139,127 @@ TSubent* SubentScanner::scan(int L, std::string_view line, std::string_view head
         s.statusText.clear();
         return nullptr;
     }
-    if (head == "ENDBIB") {
+    if (label == Label::EndBib) {
         clearSections();
         s.endbibLine = L;
         return nullptr;
     }
-    if (head == "NOBIB") {
+    if (label == Label::NoBib) {
         clearSections();
         s.bibLine = s.endbibLine = L;
         return nullptr;
     }
 
-    if (m_inBib) {
-        if (head == "COMMON" || head == "DATA" || head == "NOCOMMON" || head == "NODATA") {
-            clearSections();
-        } else {
-            if (!head.empty() && s.keywords.size() < static_cast<size_t>(kMaxSubentKeywords)) {
-                const std::string_view kw = HeadKeyword(head);
-                if (m_isKeyword && m_isKeyword(kw))
-                    s.keywords.push_back({std::string(kw), L});
-            }
-            const std::string_view key = RecordKey(line);
-            if (key == "REACTION") {
-                s.reactionText = std::string(pointerText(line));
-                m_inReaction = true;
-            } else if (m_inReaction) {
-                if (!key.empty())
-                    m_inReaction = false;
-                else
-                    (s.reactionText += ' ') += pointerText(line);
-            }
-            if (key == "STATUS") {
-                s.statusText = std::string(pointerText(line));
-                m_inStatus = true;
-            } else if (m_inStatus) {
-                if (!key.empty())
-                    m_inStatus = false;
-                else
-                    (s.statusText += ' ') += pointerText(line);
-            }
-            return nullptr;
+    if (m_inBib && rc.role == RecordRole::Text) {
+        if (!head.empty() && s.keywords.size() < static_cast<size_t>(kMaxSubentKeywords)) {
+            const std::string_view kw = HeadKeyword(head);
+            if (m_isKeyword && m_isKeyword(kw))
+                s.keywords.push_back({std::string(kw), L});
         }
+        const std::string_view key = RecordKey(line);
+        if (key == "REACTION") {
+            s.reactionText = std::string(pointerText(line));
+            m_inReaction = true;
+        } else if (m_inReaction) {
+            if (!key.empty())
+                m_inReaction = false;
+            else
+                (s.reactionText += ' ') += pointerText(line);
+        }
+        if (key == "STATUS") {
+            s.statusText = std::string(pointerText(line));
+            m_inStatus = true;
+        } else if (m_inStatus) {
+            if (!key.empty())
+                m_inStatus = false;
+            else
+                (s.statusText += ' ') += pointerText(line);
+        }
+        return nullptr;
     }
-    outsideBib(L, line, head);
+    if (m_inBib)
+        clearSections(); // a label ends the BIB section
+    outsideBib(L, line, rc);
     return nullptr;
 }
 
-void SubentScanner::readFields(std::string_view line, std::vector<std::string>& slots, bool isHeading)
+// Fields of one heading or unit record of a DATA table, up to the column count.
+void SubentScanner::readFields(std::string_view line, const RecordClass& rc, std::vector<std::string>& slots,
+                               bool isHeading)
 {
-    if (isHeading && m_cur->columnCount == 0 && !IsBlank(line)) {
+    TSubent& s = *m_cur;
+    if (isHeading && rc.recordInRow == 0 && s.columnCount == 0 && !IsBlank(line)) {
         // No column count on the DATA record: count the filled fields of the first heading record.
         int n = 0;
         while (n < kFieldsPerRecord && !IsBlank(RecordField(line, n + 1)))
             ++n;
-        m_cur->columnCount = n;
-        m_cur->recordsPerRow = n == 0 ? 1 : (n - 1) / kFieldsPerRecord + 1;
-        m_remaining = n;
+        s.columnCount = n;
+        s.recordsPerRow = n == 0 ? 1 : (n - 1) / kFieldsPerRecord + 1;
     }
-    if (m_remaining > kMaxDataColumns)
-        m_remaining = kMaxDataColumns;
-    const int fields = std::min(m_remaining, kFieldsPerRecord);
-    for (int k = 1; k <= fields; ++k) {
+    const std::int64_t firstField = rc.recordInRow * kFieldsPerRecord;
+    for (int k = 1; k <= kFieldsPerRecord && firstField + k <= s.columnCount; ++k) {
         if (slots.size() < static_cast<size_t>(kMaxDataColumns))
             slots.emplace_back(Trim(RecordField(line, k)));
     }
-    if (m_remaining <= kFieldsPerRecord)
-        m_remaining = -1; // this record ends the block
-    else
-        m_remaining -= kFieldsPerRecord;
 }
 
-void SubentScanner::outsideBib(int L, std::string_view line, std::string_view head)
+void SubentScanner::outsideBib(int L, std::string_view line, const RecordClass& rc)
 {
     TSubent& s = *m_cur;
-    if (head == "ENDDATA") {
-        // Ends the table in any state, so a DATA record followed at once by
-        // ENDDATA is not read as headings.
-        if (m_inRows)
+    if (rc.role != RecordRole::Label) {
+        // COMMON tables are read by the features that use them.
+        if (rc.section != RecordSection::Data)
+            return;
+        if (rc.role == RecordRole::Heading) {
+            readFields(line, rc, s.headings, true);
+        } else if (rc.role == RecordRole::Unit) {
+            readFields(line, rc, s.units, false);
+            if (rc.recordInRow + 1 == s.recordsPerRow) {
+                m_unitsRead = true;
+                s.firstDataRowLine = L + 1;
+                m_records = 0;
+            }
+        } else if (rc.role == RecordRole::Value) {
+            ++m_records;
+        }
+        return;
+    }
+    switch (rc.label) {
+    case Label::EndData:
+        if (m_unitsRead)
             s.dataRowCount = m_records / std::max(s.recordsPerRow, 1);
         s.enddataLine = L;
-        clearData();
-        return;
-    }
-    if (m_inHead) {
-        readFields(line, s.headings, true);
-        if (m_remaining < 0) {
-            m_inHead = false;
-            m_inUnits = true;
-            m_remaining = s.columnCount;
-        }
-        return;
-    }
-    if (m_inUnits) {
-        readFields(line, s.units, false);
-        if (m_remaining < 0) {
-            m_inUnits = false;
-            m_inRows = true;
-            s.firstDataRowLine = L + 1;
-            m_records = 0;
-        }
-        return;
-    }
-    if (m_inRows) {
-        ++m_records;
-        return;
-    }
-    if (head == "COMMON") {
+        m_unitsRead = false;
+        break;
+    case Label::Common:
         s.hasCommon = true;
         s.commonLine = L;
         s.commonFieldCount = line.size() < 13 ? 0 : FieldInt(line, kN1First, kN1Last);
         commonIsEmpty = RecordHead(m_doc.line(L + 1)) == "ENDCOMMON";
-        clearData();
-    } else if (head == "NOCOMMON") {
+        m_unitsRead = false;
+        break;
+    case Label::NoCommon:
         s.commonLine = s.endcommonLine = L;
-        clearData();
-    } else if (head == "ENDCOMMON") {
+        m_unitsRead = false;
+        break;
+    case Label::EndCommon:
         s.endcommonLine = L;
-    } else if (head == "DATA") {
-        m_inHead = true;
+        break;
+    case Label::Data: {
         s.hasData = true;
         s.dataLine = L;
-        const int n = FieldInt(line, kN1First, kN1Last);
-        s.columnCount = n >= 0 && n <= 127 ? n : 0;
+        const std::int64_t n = ReadCount(line, kN1First, kN1Last);
+        s.columnCount = n >= 0 && n <= 127 ? static_cast<int>(n) : 0;
         s.recordsPerRow = s.columnCount == 0 ? 1 : (s.columnCount - 1) / kFieldsPerRecord + 1;
-        m_remaining = s.columnCount;
-    } else if (head == "NODATA") {
+        m_unitsRead = false;
+        break;
+    }
+    case Label::NoData:
         s.hasData = false;
         s.dataLine = s.enddataLine = L;
+        break;
+    default:
+        break;
     }
 }
 
@@ -284,15 +270,17 @@ EntryAnalysis AnalyseEntry(const TextDocument& doc, const KeywordLookup& isKeywo
     EntryAnalysis a;
     a.lineCount = doc.lineCount();
     SubentScanner scanner(doc, isKeyword);
+    RecordClassifier classifier;
     const int n = a.lineCount;
     for (int L = 1; L <= n; ++L) {
         const std::string_view line = doc.line(L);
         const std::string_view head = RecordHead(line);
-        if (a.entryLine < 0 && RecordKey(line) == "ENTRY") {
+        const RecordClass rc = classifier.next(line);
+        if (a.entryLine < 0 && rc.label == Label::Entry) {
             a.entryLine = L;
             a.entryNumber = std::string(EntryNumberOf(line));
         }
-        scanner.scan(L, line, head, a.subents);
+        scanner.scan(L, line, head, rc, a.subents);
     }
     a.commonIsEmpty = scanner.commonIsEmpty;
     return a;
@@ -303,24 +291,27 @@ TransAnalysis AnalyseTrans(const TextDocument& doc, const KeywordLookup& isKeywo
     TransAnalysis a;
     a.lineCount = doc.lineCount();
     SubentScanner scanner(doc, isKeyword);
+    RecordClassifier classifier;
     TTransEntry* entry = nullptr;
     const int n = a.lineCount;
     for (int L = 1; L <= n; ++L) {
         const std::string_view line = doc.line(L);
         const std::string_view head = RecordHead(line);
-        if (head == "TRANS" && a.transLine < 0) {
+        const RecordClass rc = classifier.next(line);
+        const Label label = rc.label;
+        if (label == Label::Trans && a.transLine < 0) {
             a.transLine = L;
             a.transIdentifier = std::string(FieldText(line, kN1First, kN1Last));
             a.transN2 = std::string(FieldText(line, 24, 34));
             continue;
         }
-        if (head == "ENDTRANS" || isEntryHead(head) || head == "ENDENTRY")
+        if (label == Label::EndTrans || label == Label::Entry || label == Label::EndEntry)
             scanner.closeBareSubent(L);
-        if (head == "ENDTRANS") {
+        if (label == Label::EndTrans) {
             a.endtransLine = L;
             continue;
         }
-        if (isEntryHead(head)) {
+        if (label == Label::Entry) {
             entry = &a.entries.emplace_back();
             entry->entryLine = L;
             if (line.size() > static_cast<size_t>(kFlagColumn + 1))
@@ -334,14 +325,14 @@ TransAnalysis AnalyseTrans(const TextDocument& doc, const KeywordLookup& isKeywo
             scanner.resetClosed();
             continue;
         }
-        if (head == "ENDENTRY") {
+        if (label == Label::EndEntry) {
             if (entry)
                 entry->endentryLine = L;
             scanner.reset();
             continue;
         }
         const bool inBib = scanner.inBib();
-        scanner.scan(L, line, head, entry ? entry->subents : a.looseSubents);
+        scanner.scan(L, line, head, rc, entry ? entry->subents : a.looseSubents);
         if (entry && inBib && scanner.inBib()) {
             const std::string_view key = RecordKey(line);
             if (key == "AUTHOR" && entry->firstAuthor.empty()) {

@@ -1,6 +1,7 @@
 #include "entry/structuretree.h"
 
 #include "entry/record.h"
+#include "entry/recordclass.h"
 #include "entry/textdocument.h"
 
 #include <algorithm>
@@ -26,10 +27,10 @@ int StructureTree::depth(int k) const
 
 namespace {
 
-bool isSectionKey(std::string_view key)
+// The section records the tree shows (ENDCOMMON is not shown).
+bool isSectionNode(Label label)
 {
-    return key == "BIB" || key == "NOBIB" || key == "COMMON" || key == "NOCOMMON" || key == "DATA"
-        || key == "NODATA" || key == "ENDBIB" || key == "ENDDATA";
+    return IsSectionLabel(label) && label != Label::EndCommon;
 }
 
 std::string firstColumns(std::string_view line)
@@ -48,45 +49,45 @@ StructureTree BuildEntryTree(const TextDocument& doc)
 {
     StructureTree t;
     int entryNode = -1, subNode = -1, sectionNode = -1;
-    // Inside a DATA table the heading records may start with "DATA" or "FLAG";
-    // they are table fields, not records of the structure.
-    bool inTable = false;
     auto add = [&](NodeKind kind, std::string text, int parent, int line, int image) {
         t.nodes.push_back({kind, std::move(text), parent, line, image});
         return t.size() - 1;
     };
+    RecordClassifier classifier;
     const int n = doc.lineCount();
     for (int L = 1; L <= n; ++L) {
         const std::string_view line = doc.line(L);
+        const RecordClass rc = classifier.next(line);
+        // Table records (headings such as DATA or FLAG included) are not nodes.
+        if (rc.role != RecordRole::Label && rc.role != RecordRole::Text && rc.role != RecordRole::Other)
+            continue;
         const std::string_view key = RecordKey(line);
         if (key.empty())
             continue;
-        if (key == "ENTRY") {
+        switch (rc.label) {
+        case Label::Entry:
             entryNode = add(NodeKind::Entry, firstColumns(line), -1, L, kImageEntry);
             subNode = sectionNode = -1;
-            inTable = false;
             t.entryNumber = std::string(EntryNumberOf(line));
             t.entryLine = L;
-        } else if (key == "ENDENTRY") {
+            break;
+        case Label::EndEntry:
             add(NodeKind::EndEntry, "ENDENTRY", -1, L, kImageEntry);
-            inTable = false;
-        } else if (key == "SUBENT" || key == "NOSUBENT") {
+            break;
+        case Label::Subent:
+        case Label::NoSubent:
             subNode = add(NodeKind::Subent, firstColumns(line), entryNode, L, kImageSubent);
             sectionNode = -1;
-            inTable = false;
-        } else if (key == "ENDSUBENT") {
+            break;
+        case Label::EndSubent:
             add(NodeKind::EndSubent, "ENDSUBENT", entryNode, L, kImageSubent);
-            inTable = false;
-        } else if (inTable) {
-            if (key == "ENDDATA") {
+            break;
+        default:
+            if (isSectionNode(rc.label))
                 sectionNode = add(NodeKind::Section, std::string(key), firstOf(subNode, entryNode), L, kImageSection);
-                inTable = false;
-            }
-        } else if (isSectionKey(key)) {
-            sectionNode = add(NodeKind::Section, std::string(key), firstOf(subNode, entryNode), L, kImageSection);
-            inTable = key == "DATA";
-        } else if (IsBibKeyword(key)) {
-            add(NodeKind::Keyword, std::string(key), firstOf(sectionNode, subNode, entryNode), L, kImageKeyword);
+            else if (rc.label == Label::None && IsBibKeyword(key))
+                add(NodeKind::Keyword, std::string(key), firstOf(sectionNode, subNode, entryNode), L, kImageKeyword);
+            break;
         }
     }
     return t;
@@ -96,43 +97,44 @@ StructureTree BuildTransTree(const TextDocument& doc)
 {
     StructureTree t;
     int transNode = -1, entryNode = -1, subNode = -1;
-    bool inTable = false;
     auto add = [&](NodeKind kind, std::string text, int parent, int line, int image) {
         t.nodes.push_back({kind, std::move(text), parent, line, image});
         return t.size() - 1;
     };
+    RecordClassifier classifier;
     const int n = doc.lineCount();
     for (int L = 1; L <= n; ++L) {
         const std::string_view line = doc.line(L);
-        const std::string_view key = RecordKey(line);
-        if (key.empty())
+        const RecordClass rc = classifier.next(line);
+        if (rc.role != RecordRole::Label)
             continue;
-        if (key == "TRANS") {
+        const std::string_view key = RecordKey(line);
+        switch (rc.label) {
+        case Label::Trans:
             transNode = add(NodeKind::Trans, firstColumns(line), -1, L, kImageEntry);
             t.entryLine = L;
-        } else if (key == "ENDTRANS") {
+            break;
+        case Label::EndTrans:
             add(NodeKind::EndTrans, "ENDTRANS", -1, L, kImageEntry);
-        } else if (key == "ENTRY") {
+            break;
+        case Label::Entry:
             entryNode = add(NodeKind::Entry, firstColumns(line), transNode, L, kImageSubent);
             subNode = -1;
-            inTable = false;
-        } else if (key == "ENDENTRY") {
+            break;
+        case Label::EndEntry:
             add(NodeKind::EndEntry, "ENDENTRY", transNode, L, kImageSubent);
-            inTable = false;
-        } else if (key == "SUBENT" || key == "NOSUBENT") {
+            break;
+        case Label::Subent:
+        case Label::NoSubent:
             subNode = add(NodeKind::Subent, firstColumns(line), firstOf(entryNode, transNode), L, kImageSection);
-            inTable = false;
-        } else if (key == "ENDSUBENT") {
+            break;
+        case Label::EndSubent:
             add(NodeKind::EndSubent, firstColumns(line), firstOf(entryNode, transNode), L, kImageSection);
-            inTable = false;
-        } else if (inTable) {
-            if (key == "ENDDATA") {
+            break;
+        default:
+            if (isSectionNode(rc.label))
                 add(NodeKind::Section, std::string(key), firstOf(subNode, entryNode, transNode), L, kImageKeyword);
-                inTable = false;
-            }
-        } else if (isSectionKey(key)) {
-            add(NodeKind::Section, std::string(key), firstOf(subNode, entryNode, transNode), L, kImageKeyword);
-            inTable = key == "DATA";
+            break;
         }
     }
     return t;

@@ -1,6 +1,7 @@
 #include "tools/exforchecker.h"
 
 #include "entry/record.h"
+#include "entry/recordclass.h"
 #include "entry/textdocument.h"
 #include "tools/bibcheck.h"
 #include "tools/checkcontext.h"
@@ -61,7 +62,10 @@ std::pair<int, int> textSpan(std::string_view line, int first, int last)
 
 class Checker {
 public:
-    Checker(CheckReport& report, const CodeDictionary* dict) : m_report(report), m_sink(report, dict), m_bib(m_sink) {}
+    Checker(CheckReport& report, const CodeDictionary* dict, std::vector<LabelMark>* labels)
+        : m_report(report), m_sink(report, dict), m_labels(labels), m_bib(m_sink)
+    {
+    }
     void run(std::vector<std::string_view> records);
 
 private:
@@ -69,14 +73,13 @@ private:
         int line = 0;           // the BIB, COMMON or DATA record
         int records = 0;        // records between it and its end record
         int keywords = 0;       // BIB: keyword records
-        int fields = 0;         // COMMON/DATA: N1
-        int perRow = 1;         // records per table row
+        std::int64_t fields = 0; // COMMON/DATA: N1
+        std::int64_t perRow = 1; // records per table row
         int headings = 0;
         bool fieldsGiven = false;
     };
 
     [[nodiscard]] std::string_view line(int k) const { return m_lines[static_cast<size_t>(k - 1)]; }
-    [[nodiscard]] bool isLabel(std::string_view key) const;
     [[nodiscard]] std::string expected() const;
     void record(int k);
     void label(int k, std::string_view key);
@@ -89,11 +92,13 @@ private:
     void subentRecord(int k, bool noSubent);
     void bibRecord(int k, std::string_view key);
     void flushKeyword();
-    void tableRecord(int k);
+    void tableRecord(int k, const RecordClass& rc);
     void checkHeading(const PlacedText& heading);
 
     CheckReport& m_report;
     CheckSink m_sink;
+    std::vector<LabelMark>* m_labels;
+    RecordClassifier m_classifier;
     BibRules m_bib;
     std::vector<std::string_view> m_lines;
     State m_state = State::BeforeTrans;
@@ -114,16 +119,6 @@ private:
     std::string m_keyword;
     std::vector<int> m_keywordLines;
 };
-
-bool Checker::isLabel(std::string_view key) const
-{
-    if (key.empty() || !IsKnownIdentifier(key))
-        return false;
-    // Inside COMMON and DATA "DATA" is a heading, not an identifier.
-    if (m_state == State::InCommon || m_state == State::InData)
-        return key != "DATA" && key != "COMMON" && key != "BIB";
-    return true;
-}
 
 std::string Checker::expected() const
 {
@@ -199,6 +194,11 @@ void Checker::closeSection(bool checked)
             countCheck(s, kN1First, kN1Last, m_section.keywords, "N1");
             countCheck(s, kN2First, kN2Last, m_section.records, "N2");
         } else if (m_state == State::InCommon) {
+            // An N1 beyond the records that follow leaves the headings unfinished.
+            if (m_section.fieldsGiven && m_section.records < m_section.perRow) {
+                const auto [b, e] = textSpan(line(s), kN1First, kN1Last);
+                m_sink.error(kContentPass, "Number of headings differs from N1", s, b, e);
+            }
             countCheck(s, kN2First, kN2Last, m_section.records, "N2");
         } else {
             const int perRow = m_section.perRow;
@@ -294,7 +294,6 @@ void Checker::label(int k, std::string_view key)
             structureError(k, "Label invalid or missing: " + LeftJustify(expected(), 10));
         closeSection(false);
     }
-    const std::string_view l = line(k);
     const bool inSubent = m_state != State::AfterEntry && m_state != State::AfterSubentEnd
                           && m_state != State::AfterEndEntry && m_state != State::AfterTrans
                           && m_state != State::BeforeTrans && m_state != State::AfterEndTrans;
@@ -313,10 +312,10 @@ void Checker::label(int k, std::string_view key)
         m_section = Section{};
         m_section.line = k;
         if (key != "BIB") {
-            const int n1 = FieldInt(l, kN1First, kN1Last);
+            const std::int64_t n1 = m_classifier.fields();
             m_section.fieldsGiven = n1 > 0;
-            m_section.fields = std::max(n1, 0);
-            m_section.perRow = n1 > 0 ? (n1 + kFieldsPerRecord - 1) / kFieldsPerRecord : 1;
+            m_section.fields = std::max<std::int64_t>(n1, 0);
+            m_section.perRow = m_classifier.perRow();
         }
         if (key == "DATA") {
             m_bib.data();
@@ -451,16 +450,16 @@ void Checker::checkHeading(const PlacedText& heading)
         m_sink.at(Severity::Error, "Heading not in dictionary 24", heading);
 }
 
-void Checker::tableRecord(int k)
+void Checker::tableRecord(int k, const RecordClass& rc)
 {
-    const int r = m_section.records++;
+    ++m_section.records;
     ++m_subentRecords;
     const std::string_view l = line(k);
-    const int perRow = m_section.perRow;
-    const int part = r / perRow; // 0 headings, 1 units, 2.. values
-    const int within = r % perRow;
+    const std::int64_t perRow = m_section.perRow;
+    const int part = rc.role == RecordRole::Heading ? 0 : rc.role == RecordRole::Unit ? 1 : 2;
+    const std::int64_t within = rc.recordInRow;
     for (int f = 1; f <= kFieldsPerRecord; ++f) {
-        const int field = within * kFieldsPerRecord + f;
+        const std::int64_t field = within * kFieldsPerRecord + f;
         const int first = DataFieldFirstColumn(f);
         const int last = first + kFieldWidth - 1;
         const auto [b, e] = textSpan(l, first, last);
@@ -499,7 +498,10 @@ void Checker::record(int k)
     CheckRecordCharacters(m_sink, line(k), k);
     const std::string_view l = line(k);
     const std::string_view key = RecordKey(l);
-    if (isLabel(key)) {
+    const RecordClass rc = m_classifier.next(l);
+    if (rc.role == RecordRole::Label) {
+        if (m_labels)
+            m_labels->push_back({k, rc.label});
         label(k, key);
         return;
     }
@@ -509,7 +511,7 @@ void Checker::record(int k)
         return;
     case State::InCommon:
     case State::InData:
-        tableRecord(k);
+        tableRecord(k, rc);
         return;
     default:
         break;
@@ -536,17 +538,18 @@ void Checker::run(std::vector<std::string_view> records)
 
 } // namespace
 
-CheckReport CheckExforText(std::string_view text, const CodeDictionary* dict)
+CheckReport CheckExforText(std::string_view text, const CodeDictionary* dict, std::vector<LabelMark>* labels)
 {
     CheckReport report;
-    Checker(report, dict).run(SplitRecords(text));
+    Checker(report, dict, labels).run(SplitRecords(text));
     return report;
 }
 
-CheckReport CheckExforRecords(std::vector<std::string_view> records, const CodeDictionary* dict)
+CheckReport CheckExforRecords(std::vector<std::string_view> records, const CodeDictionary* dict,
+                              std::vector<LabelMark>* labels)
 {
     CheckReport report;
-    Checker(report, dict).run(std::move(records));
+    Checker(report, dict, labels).run(std::move(records));
     return report;
 }
 

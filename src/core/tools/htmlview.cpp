@@ -1,9 +1,11 @@
 #include "tools/htmlview.h"
 
 #include "entry/record.h"
+#include "entry/recordclass.h"
 #include "entry/textdocument.h"
 #include "tools/codedictionary.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace caldera {
@@ -140,18 +142,20 @@ public:
         }
     }
 
-    void table(const char* caption, int fields, const std::vector<std::string_view>& records)
+    void table(const char* caption, std::int64_t fields, const std::vector<std::string_view>& records)
     {
-        const int perRow = fields > 0 ? (fields + kFieldsPerRecord - 1) / kFieldsPerRecord : 1;
-        const int columns = fields > 0 ? fields : kFieldsPerRecord;
+        // A count beyond the records that follow shows no rows rather than reading past them.
+        const std::int64_t perRow = RecordsPerRow(fields);
+        const std::int64_t columns = fields > 0 ? fields : kFieldsPerRecord;
         m_out += "<table class=\"" + std::string(caption) + "\">\n<caption>" + caption + "</caption>\n";
-        const size_t rows = records.size() / static_cast<size_t>(perRow);
+        const size_t rows = static_cast<std::int64_t>(records.size()) < perRow ? 0 : records.size() / static_cast<size_t>(perRow);
         for (size_t row = 0; row < rows; ++row) {
             const char* cell = row < 2 ? "th" : "td";
             m_out += "<tr>";
-            for (int k = 1; k <= columns; ++k) {
-                const std::string_view rec = records[row * static_cast<size_t>(perRow) + static_cast<size_t>(DataFieldRecord(k))];
-                const std::string_view field = Trim(RecordField(rec, (k - 1) % kFieldsPerRecord + 1));
+            for (std::int64_t k = 1; k <= columns; ++k) {
+                const auto record = static_cast<size_t>((k - 1) / kFieldsPerRecord);
+                const std::string_view rec = records[row * static_cast<size_t>(perRow) + record];
+                const std::string_view field = Trim(RecordField(rec, static_cast<int>((k - 1) % kFieldsPerRecord) + 1));
                 m_out += std::string("<") + cell + ">" + escape(field) + "</" + cell + ">";
             }
             m_out += "</tr>\n";
@@ -178,33 +182,34 @@ std::string FormatEntryHtml(std::string_view text, std::string_view title, const
 
     const auto lines = SplitRecords(text);
     std::vector<std::string_view> section;
+    RecordClassifier classifier;
     enum class In { None, Bib, Common, Data } in = In::None;
-    int fields = 0;
+    std::int64_t fields = 0;
     for (const auto l : lines) {
-        const std::string_view key = RecordKey(l);
-        const bool inTable = in == In::Common || in == In::Data;
-        if (in == In::Bib && key == "ENDBIB") {
+        const RecordClass rc = classifier.next(l);
+        const Label label = rc.label;
+        if (in == In::Bib && label == Label::EndBib) {
             page.bib(section);
             in = In::None;
-        } else if (in == In::Common && key == "ENDCOMMON") {
+        } else if (in == In::Common && label == Label::EndCommon) {
             page.table("COMMON", fields, section);
             in = In::None;
-        } else if (in == In::Data && key == "ENDDATA") {
+        } else if (in == In::Data && label == Label::EndData) {
             page.table("DATA", fields, section);
             in = In::None;
-        } else if (in != In::None && !(inTable && (key == "DATA" || key == "COMMON")) && IsKnownIdentifier(key)) {
+        } else if (in != In::None && rc.role == RecordRole::Label) {
             in = In::None; // a section left open: what was gathered is dropped
         } else if (in != In::None) {
             section.push_back(l);
             continue;
         }
-        if (key == "ENTRY")
+        if (label == Label::Entry)
             out += "<h2>ENTRY " + escape(FieldText(l, kN1First, kN1Last)) + " <small>" + escape(FieldText(l, kN2First, kN2Last)) + "</small></h2>\n";
-        else if (key == "SUBENT" || key == "NOSUBENT")
-            out += "<h3>" + std::string(key) + " " + escape(FieldText(l, kN1First, kN1Last)) + "</h3>\n";
-        else if (key == "BIB" || key == "COMMON" || key == "DATA") {
-            in = key == "BIB" ? In::Bib : key == "COMMON" ? In::Common : In::Data;
-            fields = FieldInt(l, kN1First, kN1Last);
+        else if (label == Label::Subent || label == Label::NoSubent)
+            out += "<h3>" + std::string(LabelName(label)) + " " + escape(FieldText(l, kN1First, kN1Last)) + "</h3>\n";
+        else if (label == Label::Bib || label == Label::Common || label == Label::Data) {
+            in = label == Label::Bib ? In::Bib : label == Label::Common ? In::Common : In::Data;
+            fields = classifier.fields();
             section.clear();
         }
     }

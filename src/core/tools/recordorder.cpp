@@ -1,6 +1,7 @@
 #include "tools/recordorder.h"
 
 #include "entry/record.h"
+#include "entry/recordclass.h"
 #include "entry/textdocument.h"
 
 #include <vector>
@@ -60,7 +61,10 @@ void completeDate(std::string& body)
 
 class Orderer {
 public:
-    explicit Orderer(size_t expected) { m_out.reserve(expected * (kRecordWidth + 1) + 2 * (kRecordWidth + 1)); }
+    Orderer(size_t expected, std::vector<LabelMark>* labels) : m_labels(labels)
+    {
+        m_out.reserve(expected * (kRecordWidth + 1) + 2 * (kRecordWidth + 1));
+    }
 
     std::string run(const std::vector<std::string_view>& lines);
 
@@ -85,6 +89,9 @@ private:
 
     std::vector<Pending> m_records;
     std::string m_out;
+    RecordClassifier m_classifier;
+    std::vector<LabelMark>* m_labels;
+    int m_line = 0; // record of the input being read, 0 for one the ordering adds
     std::string m_area = "0";
     std::string m_accession = std::string(kAccessionWidth, '0');
     std::string m_subentry = std::string(kSubentryWidth, '0');
@@ -94,7 +101,7 @@ private:
     size_t m_sectionOpen = 0;
     int m_sectionRecords = 0;
     int m_sectionKeywords = 0;
-    int m_dataFields = 0;
+    std::int64_t m_perRow = 1;
 
     bool m_inSubent = false;
     int m_subentRecords = 0;
@@ -121,9 +128,8 @@ void Orderer::closeSection()
         setN2(open, m_sectionRecords);
         break;
     case Section::Data: {
-        const int perRow = m_dataFields > 0 ? (m_dataFields + kFieldsPerRecord - 1) / kFieldsPerRecord : 1;
-        const int rows = m_sectionRecords / perRow - 2;
-        setN2(open, rows > 0 ? rows : 0);
+        const std::int64_t rows = m_sectionRecords / m_perRow - 2;
+        setN2(open, rows > 0 ? static_cast<int>(rows) : 0);
         break;
     }
     case Section::None:
@@ -144,7 +150,10 @@ void Orderer::record(std::string_view raw)
     const char flag = line.size() >= static_cast<size_t>(kAlterationColumn) && IsAlterationFlag(line[kAlterationColumn - 1])
                           ? line[kAlterationColumn - 1]
                           : ' ';
-    const std::string_view key = RecordKey(line);
+    const RecordClass rc = m_classifier.next(line);
+    const Label label = rc.label;
+    if (label != Label::None && m_labels && m_line > 0)
+        m_labels->push_back({m_line, label});
 
     // Records inside a subentry, the SUBENT record itself excluded, are what
     // ENDSUBENT counts; section records count themselves out of their section.
@@ -153,19 +162,19 @@ void Orderer::record(std::string_view raw)
             ++m_subentRecords;
     };
 
-    if (key == "TRANS") {
+    if (label == Label::Trans) {
         setDate(body, TodayStamp());
         emit(std::move(body), m_area + std::string(4, '0') + std::string(kSubentryWidth, '0') + RightJustify("0", kSequenceWidth), flag);
         return;
     }
-    if (key == "ENDTRANS") {
+    if (label == Label::EndTrans) {
         closeSection();
         setCounts(body, m_entries, 0);
         emit(std::move(body), "Z999999999999", flag);
         m_endtransSeen = true;
         return;
     }
-    if (key == "ENTRY") {
+    if (label == Label::Entry) {
         closeSection();
         m_inSubent = false;
         ++m_entries;
@@ -177,7 +186,7 @@ void Orderer::record(std::string_view raw)
         emit(std::move(body), nextId(), flag);
         return;
     }
-    if (key == "SUBENT" || key == "NOSUBENT") {
+    if (label == Label::Subent || label == Label::NoSubent) {
         closeSection();
         const std::string_view sub = SubaccessionOf(line);
         const size_t split = sub.size() > static_cast<size_t>(kSubentryWidth) ? sub.size() - kSubentryWidth : 0;
@@ -186,27 +195,27 @@ void Orderer::record(std::string_view raw)
         m_subentry = RightJustify(sub.substr(split), kSubentryWidth, '0');
         m_sequence = 1;
         ++m_subentries;
-        m_inSubent = key == "SUBENT";
+        m_inSubent = label == Label::Subent;
         m_subentRecords = 0;
         completeDate(body);
         emit(std::move(body), nextId(), flag);
         return;
     }
-    if (key == "ENDSUBENT") {
+    if (label == Label::EndSubent) {
         closeSection();
         setCounts(body, m_subentRecords, 0);
         m_inSubent = false;
         emit(std::move(body), id("99999"), flag);
         return;
     }
-    if (key == "ENDENTRY") {
+    if (label == Label::EndEntry) {
         closeSection();
         m_inSubent = false;
         setCounts(body, m_subentries, 0);
         emit(std::move(body), m_accession + "99999999", flag);
         return;
     }
-    if (key == "ENDBIB" || key == "ENDCOMMON" || key == "ENDDATA") {
+    if (label == Label::EndBib || label == Label::EndCommon || label == Label::EndData) {
         const int records = m_sectionRecords;
         closeSection();
         setCounts(body, records, 0);
@@ -214,21 +223,20 @@ void Orderer::record(std::string_view raw)
         emit(std::move(body), nextId(), flag);
         return;
     }
-    // Inside COMMON and DATA, "DATA" and the like are headings, not identifiers.
-    const bool inTable = m_section == Section::Common || m_section == Section::Data;
-    if (!inTable && (key == "BIB" || key == "COMMON" || key == "DATA")) {
+    // Inside COMMON and DATA, "DATA" and the like are headings, not labels.
+    if (label == Label::Bib || label == Label::Common || label == Label::Data) {
         closeSection();
         countInside();
-        m_section = key == "BIB" ? Section::Bib : key == "COMMON" ? Section::Common : Section::Data;
+        m_section = label == Label::Bib ? Section::Bib : label == Label::Common ? Section::Common : Section::Data;
         m_sectionOpen = m_records.size();
         m_sectionRecords = 0;
         m_sectionKeywords = 0;
-        m_dataFields = FieldInt(line, kN1First, kN1Last);
+        m_perRow = m_classifier.perRow();
         emit(std::move(body), nextId(), flag);
         return;
     }
-    if (!inTable && (key == "NOBIB" || key == "NOCOMMON" || key == "NODATA")) {
-        // Many library entries write these without counts: a blank count is 0.
+    if (label != Label::None) {
+        // NOBIB, NOCOMMON, NODATA. Many library entries write these without counts: a blank count is 0.
         closeSection();
         if (FieldText(body, kN1First, kN1Last).empty())
             body.replace(kN1First - 1, kFieldWidth, RightJustify("0", kFieldWidth));
@@ -236,7 +244,7 @@ void Orderer::record(std::string_view raw)
             setN2(body, 0);
     } else if (m_section != Section::None) {
         ++m_sectionRecords;
-        if (!key.empty())
+        if (!RecordKey(line).empty())
             ++m_sectionKeywords;
     }
     countInside();
@@ -258,8 +266,11 @@ std::string Orderer::run(const std::vector<std::string_view>& lines)
         ++first;
     if (first >= lines.size() || RecordKey(lines[first]) != "TRANS")
         record(std::string(BareRecord("TRANS", true)));
-    for (const auto line : lines)
+    for (const auto line : lines) {
+        ++m_line;
         record(line);
+    }
+    m_line = 0;
     closeSection();
     if (!m_endtransSeen)
         record(std::string(BareRecord("ENDTRANS", true)));
@@ -275,10 +286,10 @@ std::string Orderer::run(const std::vector<std::string_view>& lines)
 
 } // namespace
 
-std::string OrderRecords(std::string_view text)
+std::string OrderRecords(std::string_view text, std::vector<LabelMark>* labels)
 {
     const auto lines = SplitRecords(text);
-    return Orderer(lines.size()).run(lines);
+    return Orderer(lines.size(), labels).run(lines);
 }
 
 } // namespace caldera

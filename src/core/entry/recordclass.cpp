@@ -1,0 +1,143 @@
+#include "entry/recordclass.h"
+
+#include "entry/columns.h"
+#include "entry/record.h"
+
+#include <array>
+#include <charconv>
+
+namespace caldera {
+
+namespace {
+
+struct Named {
+    std::string_view name;
+    Label label;
+};
+
+constexpr std::array<Named, 16> kLabels = {{
+    {"TRANS", Label::Trans},         {"ENDTRANS", Label::EndTrans},   {"ENTRY", Label::Entry},
+    {"ENDENTRY", Label::EndEntry},   {"SUBENT", Label::Subent},       {"NOSUBENT", Label::NoSubent},
+    {"ENDSUBENT", Label::EndSubent}, {"BIB", Label::Bib},             {"ENDBIB", Label::EndBib},
+    {"NOBIB", Label::NoBib},         {"COMMON", Label::Common},       {"ENDCOMMON", Label::EndCommon},
+    {"NOCOMMON", Label::NoCommon},   {"DATA", Label::Data},           {"ENDDATA", Label::EndData},
+    {"NODATA", Label::NoData},
+}};
+
+// Largest N1 taken as given: beyond it a table could never be held in memory,
+// and the row arithmetic stays far from overflow.
+constexpr std::int64_t kCountLimit = 99999999999; // eleven nines, the widest field
+
+} // namespace
+
+Label LabelOf(std::string_view key)
+{
+    if (key.size() < 3 || key.size() > 9)
+        return Label::None;
+    switch (key.front()) {
+    case 'B': case 'C': case 'D': case 'E': case 'N': case 'S': case 'T':
+        break;
+    default:
+        return Label::None;
+    }
+    for (const auto& n : kLabels) {
+        if (n.name == key)
+            return n.label;
+    }
+    return Label::None;
+}
+
+std::string_view LabelName(Label label)
+{
+    for (const auto& n : kLabels) {
+        if (n.label == label)
+            return n.name;
+    }
+    return {};
+}
+
+bool IsSectionLabel(Label label)
+{
+    return label >= Label::Bib;
+}
+
+std::int64_t ReadCount(std::string_view line, int first, int last)
+{
+    std::string_view t = FieldText(line, first, last);
+    if (!t.empty() && t.front() == '+')
+        t.remove_prefix(1);
+    if (t.empty())
+        return -1;
+    std::int64_t v = 0;
+    const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (ec != std::errc() || p != t.data() + t.size() || v < 0 || v > kCountLimit)
+        return -1;
+    return v;
+}
+
+std::int64_t RecordsPerRow(std::int64_t fields)
+{
+    return fields > 0 ? (fields + kFieldsPerRecord - 1) / kFieldsPerRecord : 1;
+}
+
+RecordClass RecordClassifier::next(std::string_view line)
+{
+    RecordClass c;
+    Label label = LabelOf(RecordKey(line));
+    const bool inTable = m_section == RecordSection::Common || m_section == RecordSection::Data;
+    if (inTable && (label == Label::Bib || label == Label::Common || label == Label::Data))
+        label = Label::None;
+    if (label != Label::None) {
+        c.role = RecordRole::Label;
+        c.label = label;
+        m_section = RecordSection::None;
+        switch (label) {
+        case Label::Bib:
+            m_section = RecordSection::Bib;
+            [[fallthrough]];
+        case Label::EndBib:
+        case Label::NoBib:
+            c.section = RecordSection::Bib;
+            break;
+        case Label::Common:
+        case Label::Data:
+            m_section = label == Label::Common ? RecordSection::Common : RecordSection::Data;
+            m_fields = ReadCount(line, kN1First, kN1Last);
+            m_perRow = RecordsPerRow(m_fields);
+            m_records = 0;
+            c.section = m_section;
+            break;
+        case Label::EndCommon:
+        case Label::NoCommon:
+            c.section = RecordSection::Common;
+            break;
+        case Label::EndData:
+        case Label::NoData:
+            c.section = RecordSection::Data;
+            break;
+        default:
+            break;
+        }
+        return c;
+    }
+    c.section = m_section;
+    switch (m_section) {
+    case RecordSection::None:
+        c.role = RecordRole::Other;
+        break;
+    case RecordSection::Bib:
+        c.role = RecordRole::Text;
+        break;
+    case RecordSection::Common:
+    case RecordSection::Data: {
+        const std::int64_t part = m_records / m_perRow;
+        c.recordInRow = m_records % m_perRow;
+        c.role = part == 0 ? RecordRole::Heading : part == 1 ? RecordRole::Unit : RecordRole::Value;
+        ++m_records;
+        break;
+    }
+    }
+    return c;
+}
+
+} // namespace caldera
