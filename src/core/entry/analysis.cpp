@@ -156,7 +156,7 @@ TSubent* SubentScanner::scan(int L, std::string_view line, std::string_view head
             if (m_isKeyword && m_isKeyword(kw))
                 s.keywords.push_back({std::string(kw), L});
         }
-        const std::string_view key = RecordKey(line);
+        const std::string_view key = rc.key;
         if (key == "REACTION") {
             s.reactionText = std::string(pointerText(line));
             m_inReaction = true;

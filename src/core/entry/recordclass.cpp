@@ -83,7 +83,8 @@ std::int64_t RecordsPerRow(std::int64_t fields)
 RecordClass RecordClassifier::next(std::string_view line)
 {
     RecordClass c;
-    Label label = LabelOf(RecordKey(line));
+    c.key = RecordKey(line);
+    Label label = LabelOf(c.key);
     const bool inTable = m_section == RecordSection::Common || m_section == RecordSection::Data;
     if (inTable && (label == Label::Bib || label == Label::Common || label == Label::Data))
         label = Label::None;
@@ -105,6 +106,8 @@ RecordClass RecordClassifier::next(std::string_view line)
             m_fields = ReadCount(line, kN1First, kN1Last);
             m_perRow = RecordsPerRow(m_fields);
             m_records = 0;
+            m_inRow = 0;
+            m_part = 0;
             c.section = m_section;
             break;
         case Label::EndCommon:
@@ -130,10 +133,15 @@ RecordClass RecordClassifier::next(std::string_view line)
         break;
     case RecordSection::Common:
     case RecordSection::Data: {
-        const std::int64_t part = m_records / m_perRow;
-        c.recordInRow = m_records % m_perRow;
-        c.role = part == 0 ? RecordRole::Heading : part == 1 ? RecordRole::Unit : RecordRole::Value;
+        // Counted, not divided: this runs for every record of a large table.
+        c.recordInRow = m_inRow;
+        c.role = m_part == 0 ? RecordRole::Heading : m_part == 1 ? RecordRole::Unit : RecordRole::Value;
         ++m_records;
+        if (++m_inRow == m_perRow) {
+            m_inRow = 0;
+            if (m_part < 2)
+                ++m_part;
+        }
         break;
     }
     }

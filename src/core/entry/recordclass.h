@@ -46,6 +46,7 @@ struct RecordClass {
     RecordSection section = RecordSection::None;
     // Tables: which record of its row (0-based) the record is.
     std::int64_t recordInRow = 0;
+    std::string_view key; // columns 1-10, trimmed
 };
 
 // The label named by columns 1-10 (trimmed), Label::None for any other text.
@@ -79,6 +80,8 @@ private:
     std::int64_t m_fields = -1;
     std::int64_t m_perRow = 1;
     std::int64_t m_records = 0;
+    std::int64_t m_inRow = 0;
+    int m_part = 0; // 0 headings, 1 units, 2 values
 };
 
 // A label record as a reader of the structure saw it: used to compare readers.

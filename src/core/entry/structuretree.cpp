@@ -61,7 +61,7 @@ StructureTree BuildEntryTree(const TextDocument& doc)
         // Table records (headings such as DATA or FLAG included) are not nodes.
         if (rc.role != RecordRole::Label && rc.role != RecordRole::Text && rc.role != RecordRole::Other)
             continue;
-        const std::string_view key = RecordKey(line);
+        const std::string_view key = rc.key;
         if (key.empty())
             continue;
         switch (rc.label) {
@@ -108,7 +108,7 @@ StructureTree BuildTransTree(const TextDocument& doc)
         const RecordClass rc = classifier.next(line);
         if (rc.role != RecordRole::Label)
             continue;
-        const std::string_view key = RecordKey(line);
+        const std::string_view key = rc.key;
         switch (rc.label) {
         case Label::Trans:
             transNode = add(NodeKind::Trans, firstColumns(line), -1, L, kImageEntry);

@@ -244,7 +244,7 @@ void Orderer::record(std::string_view raw)
             setN2(body, 0);
     } else if (m_section != Section::None) {
         ++m_sectionRecords;
-        if (!RecordKey(line).empty())
+        if (!rc.key.empty())
             ++m_sectionKeywords;
     }
     countInside();
