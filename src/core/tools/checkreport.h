@@ -25,6 +25,7 @@ struct CheckedEntry {
     int line = 0;
     std::string accession;
     std::string date;
+    int endLine = 0;        // its ENDENTRY, when the entry came where one was expected
 };
 
 struct CheckStatistics {
@@ -39,6 +40,7 @@ struct CheckReport {
     std::vector<CheckFinding> findings; // in record order within each pass
     std::vector<CheckedEntry> entries;
     CheckStatistics statistics;
+    int transLine = 0;      // the TRANS record the file starts with; 0 when none
 
     [[nodiscard]] int errors() const;
     [[nodiscard]] int warnings() const;

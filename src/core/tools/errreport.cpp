@@ -100,10 +100,20 @@ void writePass(std::string& out, const CheckReport& report, const std::vector<st
         if (pass == 1)
             out += "\n";
     };
+    // The labels pass names the TRANS label, and closes each entry it read
+    // from ENTRY to ENDENTRY with a blank line.
+    if (pass == 1 && report.transLine > 0 && static_cast<size_t>(report.transLine) <= lines.size())
+        out += " File labeled: " + std::string(TrimRight(Columns(lines[static_cast<size_t>(report.transLine - 1)], 1, kN2Last)))
+               + "\n\n";
     for (const auto& e : report.entries) {
         while (next < findings.size() && findings[next]->line != 0 && findings[next]->line < e.line)
             writeFindings();
         out += " ENTRY " + e.accession + " " + e.date + "\n";
+        if (pass == 1 && e.endLine > 0) {
+            while (next < findings.size() && findings[next]->line != 0 && findings[next]->line <= e.endLine)
+                writeFindings();
+            out += "\n";
+        }
     }
     while (next < findings.size())
         writeFindings();

@@ -113,6 +113,7 @@ private:
     int m_lastSubentry = 0;
     std::string m_entryAccession;
     std::string m_lastAccession;
+    bool m_entryAccepted = false;
     bool m_subentFlagged = false;
     bool m_subentHasData = false;
 
@@ -287,7 +288,8 @@ void Checker::label(int k, std::string_view key)
         m_sink.setUnit(LeftJustify(FieldText(line(k), kN1First, kN1Last), 5), "000");
     else if ((key == "SUBENT" || key == "NOSUBENT") && SubaccessionOf(line(k)).size() >= kSubentryWidth)
         m_sink.setUnit(m_entryAccession, std::string(SubaccessionOf(line(k)).substr(SubaccessionOf(line(k)).size() - kSubentryWidth)));
-    if (!accepts(key)) {
+    const bool accepted = accepts(key);
+    if (!accepted) {
         if (m_state == State::AfterEndTrans)
             structureError(k, "Record found after ENDTRANS");
         else
@@ -299,10 +301,13 @@ void Checker::label(int k, std::string_view key)
                           && m_state != State::BeforeTrans && m_state != State::AfterEndTrans;
 
     if (key == "TRANS") {
+        if (accepted)
+            m_report.transLine = k;
         checkDate(k);
         m_state = State::AfterTrans;
     } else if (key == "ENTRY") {
         entryRecord(k);
+        m_entryAccepted = accepted;
         m_state = State::AfterEntry;
     } else if (key == "SUBENT" || key == "NOSUBENT") {
         subentRecord(k, key == "NOSUBENT");
@@ -346,6 +351,8 @@ void Checker::label(int k, std::string_view key)
     } else if (key == "ENDENTRY") {
         if (!m_entryBroken)
             countCheck(k, kN1First, kN1Last, m_subentries, "N1");
+        if (accepted && m_entryAccepted && !m_report.entries.empty())
+            m_report.entries.back().endLine = k;
         m_sink.setUnit(m_entryAccession, "000");
         m_state = State::AfterEndEntry;
     } else if (key == "ENDTRANS") {

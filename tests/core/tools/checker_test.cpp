@@ -92,6 +92,22 @@ TEST(Checker, WritesTheReferenceResultFiles)
     }
 }
 
+// A TRANS file: its label named, each entry read to its ENDENTRY closed by a
+// blank line. The NRDC checker stops after this pass on the entry out of order.
+TEST(Checker, WritesTheLabelsPassOfATransFileAsTheReference)
+{
+    const std::string text = readFile(kExfor / "trans" / "prelim.1470");
+    const auto got = lines(FormatCheckReport(CheckExforText(text, &dictionary()), text, "prelim.1470"));
+    const auto expected = lines(readFile(kExfor / "reference" / "prelim.1470.err"));
+    const auto stop = std::find_if(expected.begin(), expected.end(),
+                                   [](const std::string& l) { return l.find("*** MAJOR ERRORS") != std::string::npos; });
+    ASSERT_NE(stop, expected.end());
+    const size_t n = static_cast<size_t>(stop - expected.begin());
+    ASSERT_GT(got.size(), n);
+    for (size_t i = 3; i < n; ++i)
+        EXPECT_EQ(got[i], expected[i]) << "line " << i + 1;
+}
+
 // The sample entries with a reference result are compared with it finding for
 // finding (agreement_test.cpp); the others are clean apart from the TRANS label.
 TEST(Checker, SampleFilesHoldOnlyTheMissingTransLabelErrors)
