@@ -60,6 +60,34 @@ void checkSourceCode(CheckSink& sink, std::string_view type, const PlacedText& c
     }
 }
 
+// The fields of journal, report, conference and book references are codes and
+// numbers joined by commas: a blank or a semicolon inside one stands for a
+// missing comma. Blanks where a field runs on into the next record do not count.
+void checkSeparators(CheckSink& sink, const std::vector<PlacedText>& fields, size_t at)
+{
+    static constexpr std::string_view kCodedTypes = "JKRPSCAB";
+    const std::string& type = fields[at].text;
+    if (type.size() != 1 || kCodedTypes.find(type.front()) == std::string_view::npos)
+        return;
+    for (size_t f = at + 1; f < fields.size(); ++f) {
+        const PlacedText& field = fields[f];
+        for (size_t i = 0; i < field.text.size(); ++i) {
+            const char c = field.text[i];
+            if (c != ' ' && c != ';')
+                continue;
+            size_t j = i;
+            while (c == ' ' && j < field.text.size() && field.text[j] == ' ')
+                ++j;
+            const bool sameRecord = c == ';' || field.places[i - 1].line == field.places[j].line;
+            if (sameRecord) {
+                sink.at(Severity::Error, "Illegal separator", field.slice(i, i + 1));
+                return;
+            }
+            i = j;
+        }
+    }
+}
+
 } // namespace
 
 bool IsDateForm(std::string_view text, bool yearAlone)
@@ -85,6 +113,7 @@ void CheckReference(CheckSink& sink, const std::vector<PlacedText>& fields, size
     sink.checkCode(Dict::ReferenceTypes, type);
     if (fields.size() <= at + 1)
         return;
+    checkSeparators(sink, fields, at);
     checkSourceCode(sink, type.text, fields[at + 1]);
     // The date closes every kind of reference: YYYY, YYYYMM or YYYYMMDD; the
     // two-digit years of old references are no longer accepted.
