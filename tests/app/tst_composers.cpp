@@ -21,6 +21,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -230,7 +232,7 @@ private slots:
     {
         FakeBrowse src;
         TDictBrwDlg dlg(src, true, true, false);
-        QVERIFY(dlg.contextGrid()->isColumnHidden(0));
+        QVERIFY(dlg.contextGrid()->isColumnHidden(1)); // statFlag
         QCOMPARE(dlg.contextGrid()->rowCount(), 4);
         QVERIFY(dlg.insertButton()->isEnabled());
         dlg.indexGrid()->setCurrentCell(2, 0); // 144: content shown, never inserted
@@ -253,6 +255,62 @@ private slots:
         QVERIFY(!closed.insertButton()->isEnabled());
         TDictBrwDlg trans(src, true, false, true);
         QVERIFY(trans.insertButton()->isHidden());
+    }
+
+    // The context grid shows the codes from the left, the status flag after
+    // them with its whole header, and clicks never scroll it sideways.
+    void browserContextShowsTheCodesFromTheLeft()
+    {
+        FakeBrowse src;
+        TDictBrwDlg dlg(src, true, true, true);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QTableWidget* g = dlg.contextGrid();
+        QCOMPARE(g->horizontalHeaderItem(0)->text(), QStringLiteral("Name"));
+        QCOMPARE(g->horizontalHeaderItem(1)->text(), QStringLiteral("statFlag"));
+        QVERIFY(!g->isColumnHidden(1));
+        QVERIFY(g->columnWidth(1) >= g->horizontalHeader()->sectionSizeHint(1));
+        const QFontMetrics fm(g->font());
+        for (int r = 0; r < g->rowCount(); ++r)
+            QVERIFY(g->columnWidth(0) > fm.horizontalAdvance(g->item(r, 0)->text()));
+        QCOMPARE(g->horizontalScrollBar()->value(), 0);
+        // A name wider than the grid: a click selects the row where it is,
+        // without scrolling sideways.
+        g->setColumnWidth(0, g->viewport()->width() * 2);
+        QCoreApplication::processEvents(); // the scroll range follows
+        auto click = [g](int row) {
+            const QRect cell = g->visualRect(g->model()->index(row, 0));
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(10, cell.center().y()));
+        };
+        click(2);
+        QCOMPARE(g->currentRow(), 2);
+        QCOMPARE(g->horizontalScrollBar()->value(), 0);
+        const int middle = g->horizontalScrollBar()->maximum() / 2;
+        QVERIFY(middle > 0);
+        g->horizontalScrollBar()->setValue(middle);
+        click(1);
+        QCOMPARE(g->currentRow(), 1);
+        QCOMPARE(g->horizontalScrollBar()->value(), middle);
+        // Another dictionary starts at the left again.
+        dlg.indexGrid()->setCurrentCell(2, 0);
+        QCOMPARE(g->horizontalScrollBar()->value(), 0);
+        dlg.reject();
+    }
+
+    // OK and Cancel keep their size at the right, with or without the
+    // placement options (EDIT hides them).
+    void panelButtonsStayAtTheRight()
+    {
+        for (bool options : {true, false}) {
+            TPnl p;
+            p.setOptionsVisible(options);
+            p.resize(760, 90);
+            p.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&p));
+            QCOMPARE(p.okButton()->width(), p.okButton()->sizeHint().width());
+            QCOMPARE(p.cancelButton()->width(), p.cancelButton()->sizeHint().width());
+            QVERIFY2(p.okButton()->x() > p.width() / 2, options ? "with options" : "without options");
+        }
     }
 
     void searchResultsTickedCodes()

@@ -4,6 +4,7 @@
 // command must be undone by one Undo.
 #include "entry/clock.h"
 #include "entry/deldlg.h"
+#include "entry/entryidentity.h"
 #include "entry/sbntseldlg.h"
 #include "entry/statgrddlg.h"
 #include "entry/textdocument.h"
@@ -11,6 +12,7 @@
 #include "keywords/entrttldlg.h"
 #include "keywords/tpnl.h"
 #include "keywords/ttlfr.h"
+#include "main/casedlg.h"
 #include "main/exfeditor.h"
 #include "main/composerhookup.h"
 #include "main/mainfrm.h"
@@ -385,6 +387,132 @@ private slots:
         QCOMPARE(doc(*w).caretColumn(), 12);
         QCOMPARE(w->analysis().entryLine, 1);
         checkOneUndo(*w, before);
+        closeQuietly(*w);
+    }
+
+    // ENTRY+ENDENTRY writes only the record that is missing, asks for the
+    // number only when it writes ENTRY, and with both present says so.
+    void entryAndEndentryAddsOnlyWhatIsMissing_data()
+    {
+        QTest::addColumn<bool>("dropEntry");
+        QTest::addColumn<bool>("dropEndentry");
+        QTest::newRow("both present") << false << false;
+        QTest::newRow("ENDENTRY missing") << false << true;
+        QTest::newRow("ENTRY missing, subentries and ENDENTRY there") << true << false;
+    }
+    void entryAndEndentryAddsOnlyWhatIsMissing()
+    {
+        QFETCH(bool, dropEntry);
+        QFETCH(bool, dropEndentry);
+        auto w = open(QStringLiteral("10319.x4"));
+        TComposerHookup hookup(*w);
+        if (dropEndentry)
+            doc(*w).deleteLines(125, 1);
+        if (dropEntry)
+            doc(*w).deleteLines(1, 1);
+        doc(*w).setModified(false);
+        w->refresh();
+        const std::string before = doc(*w).text();
+
+        bool asked = false;
+        QTimer dialogs;
+        dialogs.setInterval(5);
+        connect(&dialogs, &QTimer::timeout, [&] {
+            if (auto* dlg = qobject_cast<TEntrTtlDlg*>(QApplication::activeModalWidget())) {
+                asked = true;
+                dlg->numberEdit()->setText(QStringLiteral("10319"));
+                dlg->okButton()->click();
+            }
+        });
+        dialogs.start();
+        trigger(*w, "inpENTRTtl");
+        dialogs.stop();
+        QCOMPARE(asked, dropEntry);
+
+        int entries = 0, endentries = 0;
+        for (int k = 1; k <= doc(*w).lineCount(); ++k) {
+            entries += line(*w, k).starts_with("ENTRY ");
+            endentries += line(*w, k).starts_with("ENDENTRY");
+        }
+        QCOMPARE(entries, 1);
+        QCOMPARE(endentries, 1);
+        QVERIFY(line(*w, 1).starts_with("ENTRY "));
+        if (!dropEntry && !dropEndentry) {
+            QCOMPARE(m_prompter.texts(), std::vector<std::string>{std::string(kEntryRecordsPresent)});
+            QCOMPARE(doc(*w).text(), before);
+            QVERIFY(!doc(*w).isModified());
+        } else {
+            QVERIFY(m_prompter.texts().empty());
+            QCOMPARE(w->analysis().entryLine, 1);
+            checkOneUndo(*w, before);
+        }
+        closeQuietly(*w);
+    }
+
+    // The "Entry Number" box shows the number of the ENTRY record after every
+    // command that changes it, so "Set" never writes a stale number back.
+    void entryNumberBoxFollowsTheEntryRecord()
+    {
+        const QString target = m_work->filePath(QStringLiteral("noentry.x4"));
+        {
+            QFile in(kEntries + QStringLiteral("10319.x4"));
+            QVERIFY(in.open(QIODevice::ReadOnly));
+            QByteArray text = in.readAll();
+            text.replace("SUBENT        10319", "SUBENT        A1224");
+            text.remove(0, text.indexOf('\n') + 1); // no ENTRY record
+            QFile out(target);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(text);
+        }
+        auto w = caldera::test::newTestWindow(m_prompter, m_chooser);
+        w->show();
+        w->openFiles({target});
+        TComposerHookup hookup(*w);
+        QCOMPARE(w->entryNumberEdit()->text(), QStringLiteral("00000"));
+
+        whenDialog([](QDialog* d) { qobject_cast<TEntrTtlDlg*>(d)->okButton()->click(); });
+        trigger(*w, "inpENTRTtl");
+        QCOMPARE(line(*w, 1).substr(0, 22), std::string("ENTRY            A1224"));
+        QCOMPARE(w->entryNumberEdit()->text(), QStringLiteral("A1224"));
+
+        // "Set" keeps the entry's own number.
+        m_prompter.answer(Answer::No);
+        trigger(*w, "EntrNmbSet");
+        QCOMPARE(line(*w, 1).substr(0, 22), std::string("ENTRY            A1224"));
+        QCOMPARE(line(*w, 2).substr(0, 22), std::string("SUBENT        A1224001"));
+
+        // Typing in the box survives a refresh that leaves the record alone;
+        // Undo of the ENTRY record brings the box back to "00000".
+        w->entryNumberEdit()->setText(QStringLiteral("12345"));
+        w->refresh();
+        QCOMPARE(w->entryNumberEdit()->text(), QStringLiteral("12345"));
+        for (int i = 0; i < 3 && line(*w, 1).starts_with("ENTRY "); ++i)
+            trigger(*w, "EditUndo");
+        QVERIFY(!line(*w, 1).starts_with("ENTRY "));
+        QCOMPARE(w->entryNumberEdit()->text(), QStringLiteral("00000"));
+        closeQuietly(*w);
+    }
+
+    // "Case Format" through the window keeps the converted text selected.
+    void caseFormatKeepsTheSelection()
+    {
+        auto w = open(QStringLiteral("10319.x4"));
+        TComposerHookup hookup(*w);
+        ExfEditor* ed = w->activeEditor();
+        ed->setSelection(6, 11, 7, 30); // TITLE text into its continuation
+        whenDialog([](QDialog* d) {
+            auto* dlg = qobject_cast<TCaseDlg*>(d);
+            QVERIFY(dlg);
+            dlg->setFormat(CaseFormat::Upper);
+            dlg->accept();
+        });
+        trigger(*w, "edCaseFormat");
+        QCOMPARE(line(*w, 7), std::string("TITLE      CROSS SECTIONS FOR FORWARD-ANGLE ELASTIC SCATTERING OF"));
+        QCOMPARE(line(*w, 8), std::string("            7.55 MEV NEUTRONS- A survey."));
+        int l1 = 0, i1 = 0, l2 = 0, i2 = 0;
+        ed->getSelection(&l1, &i1, &l2, &i2);
+        QCOMPARE((std::vector<int>{l1, i1, l2, i2}), (std::vector<int>{6, 11, 7, 30}));
+        QVERIFY(ed->selectedText().startsWith(QStringLiteral("CROSS SECTIONS")));
         closeQuietly(*w);
     }
 

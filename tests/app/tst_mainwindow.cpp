@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QMenu>
@@ -246,6 +247,52 @@ private slots:
         QCOMPARE(doc.line(1), std::string_view("A          B"));
         QTest::keyClick(ed, Qt::Key_Insert, Qt::ShiftModifier);
         QCOMPARE(doc.line(1), std::string_view("A          BA         B"));
+        discard(*w);
+    }
+
+    // A tree click puts its record in the middle of the editor.
+    void treeClickCentresTheRecord()
+    {
+        auto w = makeWindow();
+        w->resize(1280, 860);
+        w->openFiles({kEntries + "10333.x4"});
+        ExfEditor* ed = w->activeEditor();
+        QCoreApplication::processEvents();
+        const int onScreen = static_cast<int>(ed->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN));
+        QVERIFY(onScreen > 10);
+        for (int line : {600, 300, 2}) {
+            emit w->entryTree()->nodeActivated(line);
+            QCOMPARE(ed->document().caretLine(), line);
+            const int row = line - 1 - ed->firstVisibleLine(); // the record's row on screen
+            QVERIFY2(line < onScreen / 2 ? row == line - 1 : std::abs(row - onScreen / 2) <= 1,
+                     qPrintable(QStringLiteral("line %1 shown in row %2 of %3").arg(line).arg(row).arg(onScreen)));
+        }
+        discard(*w);
+    }
+
+    // Ctrl+S saves, as F2 does.
+    void ctrlSSaves()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("10319.x4"));
+        QVERIFY(QFile::copy(kEntries + "10319.x4", path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        auto w = makeWindow();
+        w->openFiles({path});
+        ExfEditor* ed = w->activeEditor();
+        TextDocument& doc = ed->document();
+        doc.replaceLine(4, "INSTITUTE  (1USABNL)");
+        QVERIFY(doc.isModified());
+        const QList<QKeySequence> keys = w->action(QStringLiteral("FileSv"))->shortcuts();
+        QVERIFY(keys.contains(QKeySequence(QStringLiteral("F2"))));
+        QApplication::setActiveWindow(w.get());
+        ed->setFocus();
+        w->updateActions();
+        QTest::keyClick(ed, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!doc.isModified());
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll().contains("INSTITUTE  (1USABNL)"));
         discard(*w);
     }
 

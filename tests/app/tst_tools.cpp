@@ -16,6 +16,7 @@
 #include "tools/toolcommands.h"
 #include "tools/toolshookup.h"
 #include "tools/tordrsltdlg.h"
+#include "tools/tx4viewfrm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -57,6 +59,11 @@ public:
         calls.push_back(program);
         return m_system.run(program, args);
     }
+    ProcessResult startDetached(const std::string& program, const std::vector<std::string>& args) override
+    {
+        calls.push_back(program + " &");
+        return m_system.startDetached(program, args);
+    }
     std::vector<std::string> calls;
 
 private:
@@ -77,6 +84,13 @@ public:
         ProcessResult r;
         r.started = true;
         r.exitCode = 0;
+        return r;
+    }
+    ProcessResult startDetached(const std::string& program, const std::vector<std::string>& args) override
+    {
+        ProcessResult r = run(program, args);
+        calls.back() += " &";
+        r.exitCode = -1;
         return r;
     }
     std::function<void(const std::vector<std::string>&)> effect;
@@ -241,6 +255,33 @@ private slots:
         frm->closeButton()->click();
         QVERIFY(!w->checkResultFrame()->isVisible());
         QVERIFY(QFile::exists(path + QStringLiteral(".err")));
+        closeQuietly(*w);
+    }
+
+    // The same record in two subentries: a click selects the one in the
+    // subentry the finding names.
+    void clickOnARepeatedRecordSelectsItsSubentry()
+    {
+        auto w = makeWindow();
+        const std::string status = "STATUS     (CURVE,,G.Freier+,J,PR,93,825,1954) Figure 1";
+        const QString path = copyOf(QStringLiteral("A1224.x4"), {{58, status}});
+        w->openFiles({path});
+        w->action(QStringLiteral("prcCheck"))->trigger();
+        TErrFrm* frm = tools(*w).entryResults();
+        const auto& lines = frm->textLines();
+        std::vector<std::pair<int, int>> clicks; // shown line, record line
+        for (int k = 0; k < static_cast<int>(lines.size()); ++k) {
+            const std::string& l = lines[static_cast<size_t>(k)];
+            if (l.find(status) != std::string::npos)
+                clicks.emplace_back(k, l.find("A1224003") != std::string::npos ? 58 : 28);
+        }
+        QCOMPARE(clicks.size(), size_t(2));
+        TextDocument& doc = w->activeEditor()->document();
+        for (const auto& [k, record] : clicks) {
+            clickTextLine(frm->textBox(), k);
+            QCOMPARE(doc.caretLine(), record);
+            QCOMPARE(doc.selectedText(), status);
+        }
         closeQuietly(*w);
     }
 
@@ -420,7 +461,8 @@ private slots:
         QVERIFY(!QFile::exists(xml));
     }
 
-    // X4+ Viewer: the converter's page goes to the viewer.
+    // X4+ Viewer: the converter's page goes to the X4PLUS viewer, started
+    // without waiting; without one it shows in the program.
     void x4ViewerConvertsThenShows()
     {
         auto w = makeWindow();
@@ -434,21 +476,41 @@ private slots:
                                                m_config->path().toStdString());
         const ProgramPaths& p = w->settings().paths;
         const std::string page = p.x4plusDir + "A1224.x4.htm";
+        const std::string convert = p.x4plusConvert + " " + path.toStdString() + " " + page;
 
         w->action(QStringLiteral("prcCheckView"))->trigger();
         QCOMPARE(m_prompter.texts(), std::vector<std::string>{"Error in configuration of program X4PLUS"});
-        QCOMPARE(runner.calls, std::vector<std::string>{p.x4plusConvert + " " + path.toStdString() + " " + page});
+        QCOMPARE(runner.calls, std::vector<std::string>{convert});
+        QVERIFY(!w->findChild<TX4ViewFrm*>());
 
         m_prompter.clear();
         runner.calls.clear();
         runner.effect = [](const std::vector<std::string>& args) {
             if (args.size() == 2)
-                std::ofstream(args[1]) << "<html></html>";
+                std::ofstream(args[1]) << "<html><body><h1>ENTRY A1224</h1></body></html>";
         };
         w->action(QStringLiteral("prcCheckView"))->trigger();
         QCOMPARE(m_prompter.texts(), std::vector<std::string>{});
-        QCOMPARE(runner.calls, (std::vector<std::string>{p.x4plusConvert + " " + path.toStdString() + " " + page,
-                                                         p.x4plusView + " " + page}));
+        QCOMPARE(runner.calls, std::vector<std::string>{convert});
+        auto* frm = w->findChild<TX4ViewFrm*>();
+        QVERIFY(frm && frm->isVisible() && !frm->isModal());
+        QCOMPARE(frm->page(), QString::fromStdString(page));
+        QVERIFY(frm->browser()->toPlainText().contains(QStringLiteral("ENTRY A1224")));
+        frm->closeButton()->click();
+        QVERIFY(!frm->isVisible());
+
+        // An installed viewer gets the page through its script, detached.
+        const QString viewer = QString::fromStdString(p.x4plusDir + "x4plusview");
+        QFile v(viewer);
+        QVERIFY(v.open(QIODevice::WriteOnly));
+        v.write("#!/bin/sh\n");
+        v.close();
+        v.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        runner.calls.clear();
+        w->action(QStringLiteral("prcCheckView"))->trigger();
+        QCOMPARE(m_prompter.texts(), std::vector<std::string>{});
+        QCOMPARE(runner.calls, (std::vector<std::string>{convert, p.x4plusView + " " + page + " &"}));
+        QVERIFY(!frm->isVisible());
         closeQuietly(*w);
     }
 

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -16,9 +17,24 @@ namespace caldera {
 
 namespace {
 
-QTableWidget* Grid(QWidget* parent, const QStringList& headers)
+// The context's name column can be wider than the grid: a click or a new
+// current row scrolls to its row, never sideways away from the codes.
+class ContextGrid : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+    void scrollTo(const QModelIndex& index, ScrollHint hint) override
+    {
+        const int x = horizontalScrollBar()->value();
+        QTableWidget::scrollTo(index, hint);
+        horizontalScrollBar()->setValue(x);
+    }
+};
+
+constexpr int kNameColumn = 0;
+constexpr int kStatusColumn = 1;
+
+QTableWidget* Grid(QTableWidget* g, const QStringList& headers)
 {
-    auto* g = new QTableWidget(parent);
     g->setColumnCount(static_cast<int>(headers.size()));
     g->setHorizontalHeaderLabels(headers);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -32,8 +48,10 @@ QTableWidget* Grid(QWidget* parent, const QStringList& headers)
 
 TDictBrwDlg::TDictBrwDlg(BrowseSource& source, bool documentOpen, bool entryMode, bool statusColumn, QWidget* parent)
     : QDialog(parent), m_model(source, documentOpen, entryMode),
-      m_index(Grid(this, {QStringLiteral("Name")})),
-      m_context(Grid(this, {QStringLiteral("statFlag"), QStringLiteral("Name")})), m_findBox(new QGroupBox(this)),
+      m_index(Grid(new QTableWidget(this), {QStringLiteral("Name")})),
+      // The codes first, then their status flag.
+      m_context(Grid(new ContextGrid(this), {QStringLiteral("Name"), QStringLiteral("statFlag")})),
+      m_findBox(new QGroupBox(this)),
       m_edit(new QLineEdit(this)), m_find(new QPushButton(QStringLiteral("Find"), this)),
       m_insert(new QPushButton(QStringLiteral("Insert Code"), this)),
       m_exit(new QPushButton(QStringLiteral("EXIT"), this))
@@ -43,9 +61,9 @@ TDictBrwDlg::TDictBrwDlg(BrowseSource& source, bool documentOpen, bool entryMode
     m_index->setSelectionMode(QAbstractItemView::SingleSelection);
     m_index->setColumnWidth(0, 300);
     m_context->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_context->setColumnWidth(0, 40);
-    m_context->setColumnWidth(1, 700);
-    m_context->setColumnHidden(0, !statusColumn);
+    m_context->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_context->horizontalHeader()->setStretchLastSection(false);
+    m_context->setColumnHidden(kStatusColumn, !statusColumn);
     m_find->setToolTip(QStringLiteral("Find symbol combination in dictionary"));
     m_insert->setToolTip(QStringLiteral("Insert highlighted code from dictionary into EXFOR file"));
     m_find->setAutoDefault(false);
@@ -114,11 +132,15 @@ void TDictBrwDlg::fillContext()
     m_context->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const auto& rec = rows[static_cast<std::size_t>(r)];
-        m_context->setItem(r, 0, new QTableWidgetItem(FromLatin1(rec.statFlag)));
-        m_context->setItem(r, 1, new QTableWidgetItem(FromLatin1(rec.name)));
+        m_context->setItem(r, kNameColumn, new QTableWidgetItem(FromLatin1(rec.name)));
+        m_context->setItem(r, kStatusColumn, new QTableWidgetItem(FromLatin1(rec.statFlag)));
     }
+    // Both sized to what they hold, header included, and shown from the left.
+    m_context->resizeColumnToContents(kNameColumn);
+    m_context->resizeColumnToContents(kStatusColumn);
     if (!rows.empty())
-        m_context->setCurrentCell(0, 1, QItemSelectionModel::NoUpdate);
+        m_context->setCurrentCell(0, kNameColumn, QItemSelectionModel::NoUpdate);
+    m_context->horizontalScrollBar()->setValue(0);
     m_findBox->setVisible(m_model.textToFindVisible());
     m_insert->setEnabled(m_model.insertEnabled());
 }

@@ -50,6 +50,9 @@ TPnl::TPnl(QWidget* parent)
     top->addWidget(m_position, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_group, 1);
+    // Takes the width when the options are hidden (EDIT), so the buttons keep
+    // their size at the right instead of stretching across the dialog.
+    buttons->addStretch(0);
     buttons->addWidget(m_ok);
     buttons->addWidget(m_cancel);
     buttons->addWidget(m_help);

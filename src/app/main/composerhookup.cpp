@@ -109,11 +109,15 @@ void TComposerHookup::runEntryTitle()
     TextDocument* doc = m_window.activeDocument();
     if (!doc)
         return;
-    const auto answer = TEntrTtlDlg::Ask(FromLatin1(EntryNumberPreset(m_window.analysis())), &m_window);
-    if (!answer)
-        return;
     EntryContext ctx{*doc, m_window.prompter(), m_window.keywordLookup()};
-    if (AddEntryAndEndentry(ctx, answer->number, answer->cFlag))
+    // The number is asked for only when the ENTRY record is to be written.
+    std::optional<EntryTitleResult> answer;
+    if (MissingEntryRecords(*doc).entry) {
+        answer = TEntrTtlDlg::Ask(FromLatin1(EntryNumberPreset(m_window.analysis())), &m_window);
+        if (!answer)
+            return;
+    }
+    if (AddEntryAndEndentry(ctx, answer ? answer->number : std::string(), answer && answer->cFlag))
         m_window.refresh();
 }
 

@@ -93,9 +93,10 @@ void TEditAids::caseFormat()
     e->beginUndoAction();
     e->replaceSelectedText(FromLatin1(converted));
     e->endUndoAction();
-    // The text keeps its length: select it again as it was.
-    e->setSelection(l1, i1, l2, i2);
     m_host.refresh(trans());
+    // The text keeps its length: select it again as it was, after the refresh
+    // has put the caret back.
+    e->setSelection(l1, i1, l2, i2);
 }
 
 void TEditAids::substitute(int k)

@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace caldera {
 
 namespace {
@@ -294,7 +296,9 @@ QWidget* TMainFrm::buildBottomBar()
     m_entryNumberEdit->setInputMask(QStringLiteral(">NNNNN"));
     nl->addWidget(m_entryNumberEdit);
     nl->addWidget(actionButton(m_entryNumberBox, m_actions->action(QStringLiteral("EntrNmbSet"))));
-    place(m_entryNumberBox, 810, 100);
+    // At least as wide as their contents need in this font: the date picker
+    // must show the whole date.
+    place(m_entryNumberBox, 810, std::max(100, m_entryNumberBox->sizeHint().width()));
 
     m_entryDateBox = new QGroupBox(QStringLiteral("Entry Date"), bar);
     m_entryDateBox->setObjectName(QStringLiteral("EntrDtBx"));
@@ -306,7 +310,9 @@ QWidget* TMainFrm::buildBottomBar()
     m_entryDateEdit->setCalendarPopup(true);
     dl->addWidget(m_entryDateEdit);
     dl->addWidget(actionButton(m_entryDateBox, m_actions->action(QStringLiteral("EntrDtSet"))));
-    place(m_entryDateBox, 920, 125);
+    m_entryDateEdit->setMinimumWidth(m_entryDateEdit->sizeHint().width());
+    place(m_entryDateBox, std::max(920, m_entryNumberBox->geometry().right() + 10),
+          std::max(125, m_entryDateBox->sizeHint().width()));
     m_entryNumberBox->hide();
     m_entryDateBox->hide();
     return bar;

@@ -22,6 +22,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace caldera {
 
 void TMainFrm::analyse()
@@ -29,9 +31,14 @@ void TMainFrm::analyse()
     const int k = activeIndex();
     if (k < 0)
         return;
+    const std::string before = m_docs[k]->analysis.entryNumber;
     m_docs[k]->analysis = AnalyseEntry(m_docs[k]->editor->document(), m_lookup);
     ++m_analysisCount;
     m_positionLine = -1;
+    // The box follows the ENTRY record whenever a command changes it; what the
+    // user types there stays while the record does not change.
+    if (m_docs[k]->analysis.entryNumber != before)
+        m_entryNumberEdit->setText(QString::fromLatin1(analysis().entryNumber.c_str()));
 }
 
 void TMainFrm::buildTree()
@@ -189,6 +196,9 @@ void TMainFrm::onTreeNode(int line)
     if (!ed)
         return;
     ed->document().setCaret(line, kTextFirst);
+    // The target in the middle of the editor, not at its bottom edge.
+    const int onScreen = static_cast<int>(ed->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN));
+    ed->setFirstVisibleLine(std::max(0, line - 1 - onScreen / 2));
     ed->setFocus();
 }
 
@@ -289,7 +299,8 @@ void TMainFrm::applyModeShortcuts()
     const char* extra[][3] = {{"EditCut", "EditCutTrns", "Ctrl+X"},
                               {"EditCopy", "EditCopyTrns", "Ctrl+C"},
                               {"EditPaste", "EditPasteTrns", "Ctrl+V"},
-                              {"EditRedo", "EdtRedoTrns", "Ctrl+Y"}};
+                              {"EditRedo", "EdtRedoTrns", "Ctrl+Y"},
+                              {"FileSv", "FileSvTrns", "Ctrl+S"}};
     for (const auto& x : extra) {
         QAction* a = m_actions->action(QString::fromLatin1(m_transMode ? x[1] : x[0]));
         QList<QKeySequence> keys = a->shortcuts();

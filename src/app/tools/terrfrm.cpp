@@ -335,8 +335,8 @@ void TErrFrm::selectWholeLine(int line)
 
 void TErrFrm::selectForTextLine(int index)
 {
-    const std::string key = ResultClickKey(m_lines, index);
-    if (key.empty())
+    const ResultClickTarget target = ResultClick(m_lines, index);
+    if (target.key.empty())
         return;
     TextDocument* doc = m_document();
     if (!doc)
@@ -344,7 +344,7 @@ void TErrFrm::selectForTextLine(int index)
     int line = 0;
     {
         BusyCursor busy;
-        line = FindKeyLine(*doc, key);
+        line = FindTargetLine(*doc, target);
     }
     if (line > 0)
         selectWholeLine(line);

@@ -6,15 +6,19 @@
 #include "main/actioncatalogue.h"
 #include "main/exfeditor.h"
 #include "main/mainfrm.h"
+#include "main/pathtext.h"
 #include "tools/processrunner.h"
 #include "tools/terrfrm.h"
 #include "tools/toolcommands.h"
 #include "tools/tordrsltdlg.h"
+#include "tools/tx4viewfrm.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QFrame>
+#include <QUrl>
 
 namespace caldera {
 
@@ -31,6 +35,10 @@ public:
         ProcessResult r = m_inner.run(program, args);
         QApplication::restoreOverrideCursor();
         return r;
+    }
+    ProcessResult startDetached(const std::string& program, const std::vector<std::string>& args) override
+    {
+        return m_inner.startDetached(program, args);
     }
 
 private:
@@ -173,7 +181,21 @@ void TToolsHookup::x4View()
     const std::string path = t->path();
     BusyRunner busy(runner());
     ToolCommands cmd(m_window.settings().paths, m_window.prompter(), busy);
-    (void)cmd.x4View(path);
+    if (cmd.x4View(path) != ToolCommands::X4View::PageWritten)
+        return;
+    // No X4PLUS viewer: the page shows in the program, else in the desktop's
+    // browser; when neither can, the user learns where it is.
+    const QString page = PathText(cmd.x4OutputPath(path));
+    auto* frm = m_window.findChild<TX4ViewFrm*>();
+    if (!frm)
+        frm = new TX4ViewFrm(&m_window);
+    if (frm->showPage(page)) {
+        frm->show();
+        frm->raise();
+        frm->activateWindow();
+    } else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page))) {
+        m_window.prompter().information("The X4+ page cannot be shown here; it is in " + cmd.x4OutputPath(path));
+    }
 }
 
 } // namespace caldera

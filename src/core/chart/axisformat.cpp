@@ -1,8 +1,10 @@
 #include "chart/axisformat.h"
 
+#include "entry/realformat.h"
+#include "entry/record.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace caldera {
@@ -69,9 +71,7 @@ namespace {
 // the integer and decimal digits apart.
 void fixedParts(double v, int decimals, int minDecimals, std::string& integer, std::string& fraction)
 {
-    char buf[400];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, std::fabs(v));
-    const std::string s(buf);
+    const std::string s = FormatReal(std::fabs(v), std::chars_format::fixed, decimals);
     const size_t dot = s.find('.');
     integer = s.substr(0, dot);
     fraction = dot == std::string::npos ? std::string() : s.substr(dot + 1);
@@ -138,9 +138,7 @@ std::string FormatGeneral(double value, int digits)
 {
     if (!std::isfinite(value))
         return std::string();
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*G", digits, value);
-    std::string s(buf);
+    std::string s = FormatRealUpper(value, std::chars_format::general, digits);
     // "1.2346E+07": the C library pads the exponent to two digits; keep it.
     if (s.find('E') == std::string::npos && s.find('.') != std::string::npos) {
         while (s.back() == '0')
@@ -155,13 +153,12 @@ std::string FormatCursorValue(double value)
 {
     if (!std::isfinite(value))
         return std::string();
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.4E", value);
-    const double rounded = std::strtod(buf, nullptr);
+    const std::string scientific = FormatRealUpper(value, std::chars_format::scientific, 4);
+    double rounded = value;
+    (void)ParseReal(scientific, rounded);
     if (std::fabs(rounded) >= 1e5 || (rounded != 0.0 && std::fabs(rounded) < 0.0005))
-        return buf;
-    std::snprintf(buf, sizeof buf, "%.3f", rounded);
-    std::string s(buf);
+        return scientific;
+    std::string s = FormatReal(rounded, std::chars_format::fixed, 3);
     if (s == "-0.000")
         s.erase(0, 1);
     return s;

@@ -3,6 +3,7 @@
 #include "datatable/datatable.h"
 #include "datatable/numbertext.h"
 #include "entry/prompter.h"
+#include "entry/realformat.h"
 #include "entry/record.h"
 
 #include <cmath>
@@ -150,9 +151,7 @@ std::string KindMessage(std::int32_t kind)
 
 std::string LimitText(double value)
 {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.6g", value);
-    std::string s(buf);
+    std::string s = FormatReal(value, std::chars_format::general, 6);
     const size_t e = s.find('e');
     if (e == std::string::npos)
         return s;

@@ -1,5 +1,6 @@
 #include "entry/entryidentity.h"
 
+#include "entry/prompter.h"
 #include "entry/record.h"
 #include "entry/textdocument.h"
 #include "keywords/casetable.h"
@@ -123,19 +124,41 @@ std::string EntryNumberPreset(const EntryAnalysis& a)
     return a.subents.front().subaccession.substr(0, kNumberLength);
 }
 
+EntryRecordGaps MissingEntryRecords(const TextDocument& doc)
+{
+    EntryRecordGaps gaps{true, true};
+    const int n = doc.lineCount();
+    for (int L = 1; L <= n && (gaps.entry || gaps.endentry); ++L) {
+        const std::string_view key = RecordKey(doc.line(L));
+        if (key == "ENTRY")
+            gaps.entry = false;
+        else if (key == "ENDENTRY")
+            gaps.endentry = false;
+    }
+    return gaps;
+}
+
 bool AddEntryAndEndentry(EntryContext& ctx, std::string_view number, bool cFlag)
 {
     TextDocument& doc = ctx.doc;
+    const EntryRecordGaps gaps = MissingEntryRecords(doc);
+    if (!gaps.entry && !gaps.endentry) {
+        ctx.prompter.information(std::string(kEntryRecordsPresent));
+        return false;
+    }
     UndoStep step(doc);
     doc.collapseSelection();
-    doc.insertLines(1, {EntryRecord(UpperText(Trim(number)), std::nullopt, cFlag)});
-    const int last = doc.lineCount();
-    // Before the empty line after the final line end; after a last record
-    // that has no line end.
-    if (doc.line(last).empty())
-        doc.insertLines(last, {LeftJustify("ENDENTRY", kHeadLast)});
-    else
-        doc.insertLines(last + 1, {LeftJustify("ENDENTRY", kHeadLast), ""});
+    if (gaps.entry)
+        doc.insertLines(1, {EntryRecord(UpperText(Trim(number)), std::nullopt, cFlag)});
+    if (gaps.endentry) {
+        const int last = doc.lineCount();
+        // Before the empty line after the final line end; after a last record
+        // that has no line end.
+        if (doc.line(last).empty())
+            doc.insertLines(last, {LeftJustify("ENDENTRY", kHeadLast)});
+        else
+            doc.insertLines(last + 1, {LeftJustify("ENDENTRY", kHeadLast), ""});
+    }
     doc.setCaret(1, kTextFirst);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "entry/analysis.h"
 #include "entry/clock.h"
 #include "entry/entrycontext.h"
+#include "entry/textdocument.h"
 
 #include <optional>
 #include <string>
@@ -31,8 +32,19 @@ bool SetEntryDate(EntryContext& ctx, const Date& date, const std::string& entryN
 // of the first subentry's subaccession number (empty without subentries).
 [[nodiscard]] std::string EntryNumberPreset(const EntryAnalysis& analysis);
 
-// ENTRY+ENDENTRY: an ENTRY record (today, optional C flag) as line 1 and
-// ENDENTRY at the end; caret to line 1, column 12. One undo step.
+// Which of the ENTRY and ENDENTRY records a document lacks.
+struct EntryRecordGaps {
+    bool entry = false;
+    bool endentry = false;
+};
+[[nodiscard]] EntryRecordGaps MissingEntryRecords(const TextDocument& doc);
+
+inline constexpr std::string_view kEntryRecordsPresent = "ENTRY and ENDENTRY records are already in the file";
+
+// ENTRY+ENDENTRY: adds only the records the document lacks, an ENTRY record
+// (today, optional C flag) as line 1 and ENDENTRY at the end; caret to line 1,
+// column 12. With both present: information kEntryRecordsPresent and nothing
+// changes. One undo step; returns whether the text changed.
 bool AddEntryAndEndentry(EntryContext& ctx, std::string_view number, bool cFlag);
 
 // Renumbers subentries whose subaccession number is not the entry number and

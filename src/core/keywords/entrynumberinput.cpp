@@ -1,15 +1,21 @@
 #include "keywords/entrynumberinput.h"
 
-#include <cctype>
-
 namespace caldera {
+
+namespace {
+
+// ASCII classes: the C library's follow the desktop's locale.
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isLetterOrDigit(char c) { return isDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+} // namespace
 
 bool IsEntryNumberText(std::string_view text)
 {
-    if (text.size() != 5 || !std::isalnum(static_cast<unsigned char>(text[0])))
+    if (text.size() != 5 || !isLetterOrDigit(text[0]))
         return false;
     for (std::size_t i = 1; i < 5; ++i)
-        if (!std::isdigit(static_cast<unsigned char>(text[i])))
+        if (!isDigit(text[i]))
             return false;
     return true;
 }
@@ -23,7 +29,8 @@ EntryTitleResult MakeEntryTitleResult(std::string_view field, bool cFlag)
 {
     EntryTitleResult r{std::string(field), cFlag};
     for (char& c : r.number)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
     return r;
 }
 

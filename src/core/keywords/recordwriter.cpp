@@ -149,7 +149,10 @@ std::vector<std::string> writeUserFormat(std::string_view keyword, const std::ve
 {
     Writer w(false);
     for (size_t i = 0; i < lines.size(); ++i) {
-        std::string record = (i == 0 ? LeftJustify(keyword, kHeadLast) : std::string(kHead, ' ')) + lines[i];
+        // Tabs become blanks first: the file keeps them expanded, so the wrap
+        // must count the columns they take there.
+        std::string record =
+            DisplayForm((i == 0 ? LeftJustify(keyword, kHeadLast) : std::string(kHead, ' ')) + lines[i]);
         if (lines.size() == 1)
             record = trimRight(std::move(record));
         // Typed lines stay as they are unless they would run into the

@@ -3,7 +3,6 @@
 #include "entry/textdocument.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace caldera {
 
@@ -37,8 +36,9 @@ bool WholeWordAt(std::string_view line, std::size_t at, std::size_t length)
 
 bool IsWordChar(char c)
 {
-    const auto u = static_cast<unsigned char>(c);
-    return std::isalnum(u) || c == '_';
+    // ASCII only, as Fold is: the C library's classes follow the desktop's
+    // locale, which must not change what a whole word is.
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
 }
 
 std::string WordAtCaret(const TextDocument& doc)

@@ -6,12 +6,20 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
+#include <utility>
+
 namespace caldera {
 
 namespace {
 
 constexpr int kHeaderLines = 6;
 constexpr size_t kKeyLength = 66;
+// A quoted record line names its accession in columns 74-78 and its subentry
+// in columns 79-81.
+constexpr int kAccessionFirst = 74;
+constexpr int kAccessionLast = 78;
+constexpr int kSubentryLast = 81;
 
 } // namespace
 
@@ -40,6 +48,11 @@ std::vector<std::string> CheckResultLines(std::string_view content)
 
 std::string ResultClickKey(const std::vector<std::string>& lines, int index)
 {
+    return ResultClick(lines, index).key;
+}
+
+ResultClickTarget ResultClick(const std::vector<std::string>& lines, int index)
+{
     if (index < 0 || index >= static_cast<int>(lines.size()))
         return {};
     if (lines[static_cast<size_t>(index)].find("**") != std::string::npos && index + 1 < static_cast<int>(lines.size()))
@@ -47,18 +60,70 @@ std::string ResultClickKey(const std::vector<std::string>& lines, int index)
     const std::string& l = lines[static_cast<size_t>(index)];
     if (l.size() <= kKeyLength)
         return {};
-    return std::string(Trim(std::string_view(l).substr(0, kKeyLength)));
+    ResultClickTarget t;
+    t.key = std::string(Trim(std::string_view(l).substr(0, kKeyLength)));
+    t.accession = std::string(Trim(Columns(l, kAccessionFirst, kAccessionLast)));
+    t.subentry = std::string(Trim(Columns(l, kAccessionLast + 1, kSubentryLast)));
+    return t;
 }
+
+namespace {
+
+int findKeyBetween(const TextDocument& doc, std::string_view key, int first, int last)
+{
+    for (int k = first; k <= last; ++k) {
+        if (doc.line(k).find(key) != std::string_view::npos)
+            return k;
+    }
+    return 0;
+}
+
+// Lines [first, last] from the record `open` names up to the next `close`
+// record; {0, 0} when no such record is there.
+std::pair<int, int> spanOf(const TextDocument& doc, std::string_view open, std::string_view close,
+                           std::string_view number)
+{
+    const int n = doc.lineCount();
+    for (int k = 1; k <= n; ++k) {
+        const std::string_view line = doc.line(k);
+        if (RecordKey(line) != open)
+            continue;
+        const std::string_view id = open == "ENTRY" ? EntryNumberOf(line) : SubaccessionOf(line);
+        if (Trim(id) != number)
+            continue;
+        int end = k + 1;
+        while (end < n && RecordKey(doc.line(end)) != close)
+            ++end;
+        return {k, std::min(end, n)};
+    }
+    return {0, 0};
+}
+
+} // namespace
 
 int FindKeyLine(const TextDocument& doc, std::string_view key)
 {
     if (key.empty())
         return 0;
-    for (int k = 1; k <= doc.lineCount(); ++k) {
-        if (doc.line(k).find(key) != std::string_view::npos)
-            return k;
+    return findKeyBetween(doc, key, 1, doc.lineCount());
+}
+
+int FindTargetLine(const TextDocument& doc, const ResultClickTarget& target)
+{
+    if (target.key.empty())
+        return 0;
+    // The same record text may stand in several subentries (a REACTION, a
+    // STATUS): the one the checker named comes first.
+    if (!target.accession.empty()) {
+        for (const auto& [first, last] : {spanOf(doc, "SUBENT", "ENDSUBENT", target.accession + target.subentry),
+                                          spanOf(doc, "ENTRY", "ENDENTRY", target.accession)}) {
+            if (first == 0)
+                continue;
+            if (const int k = findKeyBetween(doc, target.key, first, last))
+                return k;
+        }
     }
-    return 0;
+    return FindKeyLine(doc, target.key);
 }
 
 XmlCheckResult ParseCheckResultXml(std::string_view content)

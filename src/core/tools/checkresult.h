@@ -22,6 +22,20 @@ class TextDocument;
 // First line (1-based) of the document that contains key; 0 when none does.
 [[nodiscard]] int FindKeyLine(const TextDocument& doc, std::string_view key);
 
+// What a click on a shown line looks for: the key of ResultClickKey and the
+// accession and subentry the record line names in columns 74-81 (empty when
+// it names none).
+struct ResultClickTarget {
+    std::string key;
+    std::string accession;
+    std::string subentry;
+};
+[[nodiscard]] ResultClickTarget ResultClick(const std::vector<std::string>& lines, int index);
+
+// The line of a clicked finding: the first line holding the key inside the
+// subentry it names, else inside its entry, else anywhere; 0 when none does.
+[[nodiscard]] int FindTargetLine(const TextDocument& doc, const ResultClickTarget& target);
+
 // ---- XML results (the TRANS checker's BASE.xml)
 
 struct XmlFinding {

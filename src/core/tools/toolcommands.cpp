@@ -7,6 +7,8 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 namespace caldera {
 
 namespace fs = std::filesystem;
@@ -15,6 +17,8 @@ namespace {
 
 constexpr size_t kMaxOrderPath = 80;   // ORDER refuses paths of 80 characters or more
 constexpr size_t kMaxX4Path = 70;
+// The X4PLUS viewer as a user installs it beside its script, which runs it.
+constexpr const char* kX4Viewer = "x4plusview";
 
 bool exists(const std::string& path)
 {
@@ -93,28 +97,30 @@ std::string ToolCommands::x4OutputPath(const std::string& documentPath) const
     return m_paths.x4plusDir + fs::path(documentPath).filename().string() + ".htm";
 }
 
-bool ToolCommands::x4View(const std::string& documentPath)
+ToolCommands::X4View ToolCommands::x4View(const std::string& documentPath)
 {
     static const std::string kConfigError = "Error in configuration of program X4PLUS";
     const std::string output = x4OutputPath(documentPath);
     if (documentPath.size() > kMaxX4Path) {
         m_prompter.error("ATTENTION! Length of EXFOR file directory is too long. Please, decrease it.");
-        return false;
+        return X4View::Failed;
     }
     removeStale(output);
     if (!m_runner.run(m_paths.x4plusConvert, {documentPath, output}).started) {
         m_prompter.error("Program X4PLUS does not launch");
-        return false;
+        return X4View::Failed;
     }
     if (!exists(output)) {
         m_prompter.error(kConfigError);
-        return false;
+        return X4View::Failed;
     }
-    if (!m_runner.run(m_paths.x4plusView, {output}).started) {
+    if (::access((m_paths.x4plusDir + kX4Viewer).c_str(), X_OK) != 0)
+        return X4View::PageWritten;
+    if (!m_runner.startDetached(m_paths.x4plusView, {output}).started) {
         m_prompter.error(kConfigError);
-        return false;
+        return X4View::Failed;
     }
-    return true;
+    return X4View::ViewerStarted;
 }
 
 std::vector<std::string> OrderResultLines(std::string_view content, bool entryMode)

@@ -31,9 +31,12 @@ public:
     // The ordering program: path + ".ord". In TRANS mode a failed path check also
     // reports the configuration error.
     [[nodiscard]] std::optional<std::string> order(const std::string& documentPath, bool transMode);
-    // Converts to the X4PLUS folder + file name + ".htm", then starts the viewer
-    // on it. True when both ran.
-    bool x4View(const std::string& documentPath);
+    // Converts to the X4PLUS folder + file name + ".htm" and waits for the
+    // converter. When the X4PLUS viewer is installed in its folder, its script
+    // is started on the page without waiting: a viewer's result is the window
+    // it shows. Without it the page is the caller's to show.
+    enum class X4View { Failed, ViewerStarted, PageWritten };
+    X4View x4View(const std::string& documentPath);
 
     [[nodiscard]] std::string x4OutputPath(const std::string& documentPath) const;
 

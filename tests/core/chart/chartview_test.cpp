@@ -1,6 +1,7 @@
 // Label formats, cursor and point texts, statistics, ranges and the scale fields.
 #include "chart/axisformat.h"
 #include "chart/chartview.h"
+#include "commalocale.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,23 @@ TEST(ChartTexts, CursorPointAndGeneralValues)
     EXPECT_EQ(FormatGeneral(0.25), "0.25");
     EXPECT_EQ(FormatGeneral(1500.0), "1500");
     EXPECT_EQ(FormatGeneral(12345678.0), "1.2346E+07");
+}
+
+// Qt sets the C library's locale from the desktop: a decimal comma there must
+// not reach the chart's texts.
+TEST(ChartTexts, NumbersKeepThePointUnderACommaLocale)
+{
+    const test::CommaLocale comma;
+    if (!comma.ok())
+        GTEST_SKIP() << "no locale with a decimal comma can be built here";
+    EXPECT_EQ(AxisValueFormat("0.#####").format(12.5), "12.5");
+    EXPECT_EQ(AxisValueFormat("#,##0.00").format(-1234.5), "-1,234.50");
+    EXPECT_EQ(AxisValueFormat("#.0\"x10\"E+0").format(0.00123), "1.2x10E-3");
+    EXPECT_EQ(FormatCursorValue(1.5), "1.500");
+    EXPECT_EQ(FormatCursorValue(-0.0001), "-1.0000E-04");
+    EXPECT_EQ(FormatGeneral(0.25), "0.25");
+    EXPECT_EQ(FormatGeneral(12345678.0), "1.2346E+07");
+    EXPECT_EQ(PointText(20.1, 0.185), "20.100,  0.185");
 }
 
 TEST(ChartTexts, StatisticsAndFirstLastPoints)

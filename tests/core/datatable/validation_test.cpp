@@ -1,5 +1,6 @@
 #include "datatable/datatable.h"
 #include "datatable/validation.h"
+#include "commalocale.h"
 #include "scriptedprompter.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,19 @@ TEST(ValidationRule, Messages)
     r.maxValue = 0.000012345678;
     EXPECT_EQ(RuleMessage(r, "ANG"),
               "ATTENTION! Correct wrong value (Absolute value in column ANG must be >= 0. < 1.23457E-5. )");
+}
+
+TEST(ValidationRule, LimitsKeepThePointUnderACommaLocale)
+{
+    const test::CommaLocale comma;
+    if (!comma.ok())
+        GTEST_SKIP() << "no locale with a decimal comma can be built here";
+    EXPECT_EQ(LimitText(0.5), "0.5");
+    EXPECT_EQ(LimitText(0.000012345678), "1.23457E-5");
+    ValidationRule r;
+    r.maxCheck = true;
+    r.maxValue = 180.5;
+    EXPECT_EQ(RuleMessage(r, "ANG"), "ATTENTION! Correct wrong value (Value in column ANG must be < 180.5. )");
 }
 
 TEST(CheckIncomingValue, DecimalPointDigitalFormatAndKindRules)

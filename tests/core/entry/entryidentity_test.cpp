@@ -94,6 +94,31 @@ TEST(EntryIdentity, EntryAndEndentry)
     EXPECT_EQ(EntryNumberPreset(AnalyseEntry(MemoryDocument(""), BibKeywordLookup())), "");
 }
 
+// Only the missing record is written; with both there nothing changes.
+TEST(EntryIdentity, EntryAndEndentryAddOnlyWhatIsMissing)
+{
+    const std::string sub = "SUBENT        12345001\nENDSUBENT\n";
+    const struct {
+        std::string text;
+        Strings expected;
+        bool changed;
+    } cases[] = {
+        {"ENTRY            12345\n" + sub + "ENDENTRY\n",
+         {"ENTRY            12345", "SUBENT        12345001", "ENDSUBENT", "ENDENTRY", ""}, false},
+        {sub + "ENDENTRY\n",
+         {"ENTRY            12345   20240305", "SUBENT        12345001", "ENDSUBENT", "ENDENTRY", ""}, true},
+        {"ENTRY            12345\n" + sub,
+         {"ENTRY            12345", "SUBENT        12345001", "ENDSUBENT", "ENDENTRY   ", ""}, true},
+    };
+    for (const auto& c : cases) {
+        Fixture f(c.text);
+        EXPECT_EQ(AddEntryAndEndentry(f.ctx, "12345", false), c.changed) << c.text;
+        EXPECT_EQ(f.doc.lines(), c.expected) << c.text;
+        EXPECT_EQ(f.prompter.texts(),
+                  c.changed ? Strings{} : Strings{std::string(kEntryRecordsPresent)}) << c.text;
+    }
+}
+
 TEST(EntryIdentity, RenumberSubentries)
 {
     Fixture f("ENTRY            12345   20200101\n"

@@ -151,6 +151,22 @@ TEST(RecordWriter, TableOfCases)
     }
 }
 
+// A typed tab takes the columns up to the next stop in the file, so it is
+// written as those blanks before the wrap counts the record's length.
+TEST(RecordWriter, UserFormatExpandsTabsBeforeWrapping)
+{
+    const std::string words = repeatWords("ghij", 9);
+    const auto typed = WriteKeywordRecords("COMMENT", {"abc\tdef\t" + words, "\tx"}, userFormat());
+    const auto blanks =
+        WriteKeywordRecords("COMMENT", {"abc        def        " + words, "           x"}, userFormat());
+    EXPECT_EQ(typed, blanks);
+    ASSERT_GE(typed.size(), 3u);
+    for (const auto& r : typed) {
+        EXPECT_LE(r.size(), 66u) << r;
+        EXPECT_EQ(r.find('\t'), std::string::npos) << r;
+    }
+}
+
 TEST(Compress, WholeTextBecomesOneLine)
 {
     EXPECT_EQ(CompressText("(A) x\n(B) y\r\nz", {}), "(A) x (B) y z");

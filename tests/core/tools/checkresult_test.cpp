@@ -5,6 +5,7 @@
 #include "tools/transcheckxml.h"
 
 #include "entry/memorydocument.h"
+#include "entry/record.h"
 #include "entry/textfile.h"
 
 #include "samplefiles.h"
@@ -57,6 +58,38 @@ TEST(TextResult, AClickOnAnErrorFindsTheRecordOnTheNextLine)
     EXPECT_EQ(ResultClickKey(lines, 9), "");
     EXPECT_EQ(FindKeyLine(doc, ResultClickKey(lines, 3)), 13);
     EXPECT_EQ(FindKeyLine(doc, "no such text"), 0);
+}
+
+TEST(TextResult, AClickSearchesTheSubentryTheFindingNames)
+{
+    MemoryDocument doc("ENTRY            12345\n"
+                       "SUBENT        12345001\nENDSUBENT\n"
+                       "SUBENT        12345002\nSTATUS     (TABLE)\nENDSUBENT\n"
+                       "SUBENT        12345003\nSTATUS     (TABLE)\nENDSUBENT\n"
+                       "ENDENTRY\n"
+                       "ENTRY            67890\n"
+                       "SUBENT        67890001\nSTATUS     (TABLE)\nENDSUBENT\nENDENTRY\n");
+    auto quoted = [](std::string_view where) {
+        return std::vector<std::string>{"       " + LeftJustify("STATUS     (TABLE)", 66) + std::string(where)};
+    };
+    const struct {
+        std::string_view where;
+        int line;
+    } cases[] = {
+        {"12345002     ", 5},
+        {"12345003     ", 8},
+        {"67890001     ", 13},
+        {"67890000     ", 13}, // no such subentry: within the entry
+        {"99999001     ", 5},  // neither: the first in the file
+        {"", 5},               // no accession at all
+    };
+    for (const auto& c : cases) {
+        const ResultClickTarget t = ResultClick(quoted(c.where), 0);
+        EXPECT_EQ(t.key, "STATUS     (TABLE)");
+        EXPECT_EQ(FindTargetLine(doc, t), c.line) << c.where;
+    }
+    EXPECT_EQ(ResultClick(quoted("12345003"), 0).subentry, "003");
+    EXPECT_EQ(FindTargetLine(doc, {"no such text", "12345", "002"}), 0);
 }
 
 TEST(XmlResult, RoundTripsTheCheckersFindings)

@@ -31,6 +31,13 @@ public:
                 std::ofstream(w) << "result\n";
         return r;
     }
+    ProcessResult startDetached(const std::string& program, const std::vector<std::string>& args) override
+    {
+        ProcessResult r = run(program, args);
+        calls.back() += " &";
+        r.exitCode = -1;
+        return r;
+    }
     bool launches = true;
     std::vector<std::string> writes;
     std::vector<std::string> calls;
@@ -131,20 +138,30 @@ TEST_F(Commands, TransCheckerResultLiesBesideTheDocumentUnderItsBase)
 
 TEST_F(Commands, X4ViewConvertsIntoTheX4plusFolderThenShows)
 {
+    using X4View = ToolCommands::X4View;
     ToolCommands cmd(m_paths, m_prompter, m_runner);
     const std::string out = m_paths.x4plusDir + "a1.x4.htm";
     EXPECT_EQ(cmd.x4OutputPath(m_doc), out);
     m_runner.writes = {out};
-    EXPECT_TRUE(cmd.x4View(m_doc));
+    // No viewer installed: the page is the window's to show.
+    EXPECT_EQ(cmd.x4View(m_doc), X4View::PageWritten);
+    EXPECT_EQ(m_runner.calls, (std::vector<std::string>{m_paths.x4plusConvert + " " + m_doc + " " + out}));
+    // An installed viewer is started through its script without waiting.
+    const std::string viewer = m_paths.x4plusDir + "x4plusview";
+    std::ofstream(viewer) << "#!/bin/sh\n";
+    fs::permissions(viewer, fs::perms::owner_all);
+    m_runner.calls.clear();
+    EXPECT_EQ(cmd.x4View(m_doc), X4View::ViewerStarted);
     EXPECT_EQ(m_runner.calls, (std::vector<std::string>{m_paths.x4plusConvert + " " + m_doc + " " + out,
-                                                        m_paths.x4plusView + " " + out}));
+                                                        m_paths.x4plusView + " " + out + " &"}));
+    EXPECT_TRUE(m_prompter.texts().empty());
     m_runner.writes.clear();
-    EXPECT_FALSE(cmd.x4View(m_doc));
+    EXPECT_EQ(cmd.x4View(m_doc), X4View::Failed);
     EXPECT_EQ(m_prompter.texts().back(), "Error in configuration of program X4PLUS");
     m_runner.launches = false;
-    EXPECT_FALSE(cmd.x4View(m_doc));
+    EXPECT_EQ(cmd.x4View(m_doc), X4View::Failed);
     EXPECT_EQ(m_prompter.texts().back(), "Program X4PLUS does not launch");
-    EXPECT_FALSE(cmd.x4View("/" + std::string(70, 'x')));
+    EXPECT_EQ(cmd.x4View("/" + std::string(70, 'x')), X4View::Failed);
     EXPECT_EQ(m_prompter.texts().back(), "ATTENTION! Length of EXFOR file directory is too long. Please, decrease it.");
 }
 

@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 using namespace caldera;
 using test::lines;
@@ -51,6 +53,35 @@ protected:
 };
 
 } // namespace
+
+// A detached program runs on after the start returns: here it waits for a
+// file that the test writes only then (and gives up after ten seconds).
+TEST_F(ToolScripts, DetachedStartReturnsWhileTheProgramRuns)
+{
+    const fs::path go = m_dir / "go", done = m_dir / "done";
+    const fs::path script = m_dir / "viewer.sh";
+    writeFile(script,
+              "#!/bin/sh\n"
+              "i=0\n"
+              "while [ ! -e \"$1\" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i+1)); done\n"
+              "if [ -e \"$1\" ]; then echo ran-on > \"$2\"; else echo blocked > \"$2\"; fi\n",
+              true);
+    const auto r = m_runner.startDetached(script.string(), {go.string(), done.string()});
+    ASSERT_TRUE(r.started) << r.error;
+    EXPECT_EQ(r.exitCode, -1);
+    writeFile(go, "");
+    auto written = [&done] {
+        std::ifstream in(done);
+        std::string word;
+        in >> word;
+        return word;
+    };
+    for (int i = 0; i < 300 && written().empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(written(), "ran-on");
+
+    EXPECT_FALSE(m_runner.startDetached((m_dir / "missing").string(), {}).started);
+}
 
 TEST_F(ToolScripts, OrderScriptReproducesTheReferenceThroughTheCommandLine)
 {
