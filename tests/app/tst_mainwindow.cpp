@@ -15,9 +15,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDateEdit>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
@@ -267,6 +269,23 @@ private slots:
             QVERIFY2(line < onScreen / 2 ? row == line - 1 : std::abs(row - onScreen / 2) <= 1,
                      qPrintable(QStringLiteral("line %1 shown in row %2 of %3").arg(line).arg(row).arg(onScreen)));
         }
+        discard(*w);
+    }
+
+    // The "Entry Number" and "Entry Date" groups are wide enough for the whole
+    // number, date and calendar arrow in the font of the desktop.
+    void entryGroupsShowTheirWholeContents()
+    {
+        auto w = makeWindow();
+        w->openFiles({kEntries + "10319.x4"});
+        QCoreApplication::processEvents();
+        QDateEdit* date = w->entryDateEdit();
+        QLineEdit* number = w->entryNumberEdit();
+        QVERIFY(date->isVisible() && number->isVisible());
+        QVERIFY(date->width() >= date->sizeHint().width());
+        QVERIFY(number->width() >= number->fontMetrics().horizontalAdvance(QStringLiteral("WWWWW")));
+        // Side by side, the date group after the number group.
+        QVERIFY(date->parentWidget()->geometry().left() > number->parentWidget()->geometry().right());
         discard(*w);
     }
 

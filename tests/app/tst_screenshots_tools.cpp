@@ -57,6 +57,7 @@ private slots:
     {
         ModuleBrowseSource source(m_md);
         TDictBrwDlg dlg(source, true, true, true);
+        dlg.indexGrid()->setCurrentCell(2, 0); // 3 - Institutes: long expansions
         save(dlg, "dictionary-browser.png");
         QCOMPARE(dlg.contextGrid()->horizontalScrollBar()->value(), 0);
     }

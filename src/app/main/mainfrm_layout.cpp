@@ -296,9 +296,7 @@ QWidget* TMainFrm::buildBottomBar()
     m_entryNumberEdit->setInputMask(QStringLiteral(">NNNNN"));
     nl->addWidget(m_entryNumberEdit);
     nl->addWidget(actionButton(m_entryNumberBox, m_actions->action(QStringLiteral("EntrNmbSet"))));
-    // At least as wide as their contents need in this font: the date picker
-    // must show the whole date.
-    place(m_entryNumberBox, 810, std::max(100, m_entryNumberBox->sizeHint().width()));
+    place(m_entryNumberBox, 810, 100);
 
     m_entryDateBox = new QGroupBox(QStringLiteral("Entry Date"), bar);
     m_entryDateBox->setObjectName(QStringLiteral("EntrDtBx"));
@@ -310,9 +308,10 @@ QWidget* TMainFrm::buildBottomBar()
     m_entryDateEdit->setCalendarPopup(true);
     dl->addWidget(m_entryDateEdit);
     dl->addWidget(actionButton(m_entryDateBox, m_actions->action(QStringLiteral("EntrDtSet"))));
-    m_entryDateEdit->setMinimumWidth(m_entryDateEdit->sizeHint().width());
-    place(m_entryDateBox, std::max(920, m_entryNumberBox->geometry().right() + 10),
-          std::max(125, m_entryDateBox->sizeHint().width()));
+    // The whole date and the calendar arrow beside it.
+    m_entryDateEdit->setMinimumWidth(m_entryDateEdit->fontMetrics().horizontalAdvance(QStringLiteral("88.88.88888"))
+                                     + 2 * m_entryDateEdit->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    place(m_entryDateBox, 920, 125);
     m_entryNumberBox->hide();
     m_entryDateBox->hide();
     return bar;

@@ -331,6 +331,15 @@ void TMainFrm::showEvent(QShowEvent* e)
     if (m_shown)
         return;
     m_shown = true;
+    // Only the polished fonts tell how wide the two groups must be: at least
+    // their given widths, wide enough for the whole number and date.
+    QRect number = m_entryNumberBox->geometry();
+    number.setWidth(std::max(number.width(), m_entryNumberBox->sizeHint().width()));
+    m_entryNumberBox->setGeometry(number);
+    QRect date = m_entryDateBox->geometry();
+    date.moveLeft(std::max(date.left(), number.right() + 10));
+    date.setWidth(std::max(date.width(), m_entryDateBox->sizeHint().width()));
+    m_entryDateBox->setGeometry(date);
     if (m_settings.mainWindowMaximized)
         setWindowState(windowState() | Qt::WindowMaximized);
     else
