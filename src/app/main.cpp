@@ -1,6 +1,7 @@
 #include "chart/tcharthookup.h"
 #include "config/confighookup.h"
 #include "create/createhookup.h"
+#include "create/subwizardhookup.h"
 #include "datatable/datatablehookup.h"
 #include "desktop/desktophookup.h"
 #include "help/helphookup.h"
@@ -60,7 +61,9 @@ int main(int argc, char** argv)
     // The data charts and the screen-capture window (owned by the window).
     auto* charts = new caldera::TChartHookup(window);
     // SUPPL-INF input and EDIT with its table.
-    new caldera::TSupplInfHookup(window, *tables, office, charts);
+    auto* supplInf = new caldera::TSupplInfHookup(window, *tables, office, charts);
+    // The subentry wizards, whose SUPPL-INF editor the lines above equip.
+    new caldera::TSubWizardHookup(window, *tables, supplInf);
     // The spell check of documents and keyword texts.
     new caldera::TSpellHookup(window);
     // Program Help and EXFOR help.

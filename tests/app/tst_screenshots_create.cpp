@@ -8,6 +8,19 @@
 #include "entry/prompter.h"
 #include "screenshotdir.h"
 
+#include "config/settings.h"
+#include "create/texfsbnt1wzrddlg.h"
+#include "create/texfsbntwzrddlg.h"
+#include "create/tsbntspplwzrddlg.h"
+#include "datatable/datatableservices.h"
+#include "datatable/precisionstore.h"
+#include "dict/tdtmd.h"
+#include "keywords/referencedictionaries.h"
+#include "reaction/reactionlists.h"
+#include "reaction/reactionservices.h"
+
+#include <QCheckBox>
+
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,6 +50,41 @@ private slots:
         p.endOfFileNumber = 9;
         TExfSbntDlg data(p, prompter);
         shoot(data, "create-new-subentry.png");
+    }
+
+    // The three subentry wizards, each on the step that shows most.
+    void subentryWizards()
+    {
+        SilentPrompter prompter;
+        TSettings settings;
+        TDtMd dict(settings);
+        QVERIFY(dict.Open(std::string(CALDERA_PROGRAM_DIR) + "/d4acc1.sqlite", prompter));
+        ReferenceDictionaries dictionaries(&dict);
+        const WizardFrameServices services{dictionaries, true, prompter};
+        DataSubentProposal p;
+        p.afterCurrentEnabled = true;
+        p.afterCurrentNumber = 3;
+        p.endOfFileNumber = 9;
+
+        TExfSbnt1WzrdDlg first(services, &dict, "10319", {});
+        shoot(first, "create-subentry001-wizard.png");
+        first.contextPage()->box(QStringLiteral("FACILITY"))->setChecked(true);
+        first.contextPage()->box(QStringLiteral("METHOD"))->setChecked(true);
+        first.selectNode(2);
+        shoot(first, "create-subentry001-wizard-keywords.png");
+
+        const ReactionServices reaction = ReactionServices::Make(dict, settings, prompter);
+        const ReactionLists lists = FillReactionLists(dict, settings, ReactionListForm::Panel);
+        TExfSbntWzrdDlg data(services, &dict, reaction, lists, p, "10319", {});
+        data.contextPage()->box(QStringLiteral("STATUS"))->setChecked(true);
+        shoot(data, "create-subentry-wizard.png");
+        data.selectNode(1);
+        shoot(data, "create-subentry-wizard-reaction.png");
+
+        PrecisionStore precision;
+        const DataTableServices tables{&prompter, &dict, &precision, &settings};
+        TSbntSpplWzrdDlg suppl(tables, {{"A", "C"}, {"TABLE", "APRVD"}}, p, "10319", QStringLiteral("10319.x4"), {});
+        shoot(suppl, "create-subentry-supplinf-wizard.png");
     }
 
 private:

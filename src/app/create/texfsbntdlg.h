@@ -12,6 +12,7 @@ namespace caldera {
 
 class Prompter;
 class TKeywordBoxes;
+class TSbntPlacement;
 class TSectionChoice;
 
 // "New SUBENTRY": the keyword boxes, COMMON and DATA choices of a data
@@ -25,9 +26,9 @@ public:
     [[nodiscard]] TKeywordBoxes* boxes() const { return m_boxes; }
     [[nodiscard]] TSectionChoice* common() const { return m_common; }
     [[nodiscard]] TSectionChoice* data() const { return m_data; }
-    [[nodiscard]] QLineEdit* numberEdit() const { return m_number; }
-    [[nodiscard]] QRadioButton* afterCurrentButton() const { return m_afterCurrent; }
-    [[nodiscard]] QRadioButton* endOfFileButton() const { return m_endOfFile; }
+    [[nodiscard]] QLineEdit* numberEdit() const;
+    [[nodiscard]] QRadioButton* afterCurrentButton() const;
+    [[nodiscard]] QRadioButton* endOfFileButton() const;
 
     [[nodiscard]] SubentChoice choice() const;
     [[nodiscard]] int number() const { return m_chosenNumber; }
@@ -37,17 +38,11 @@ public:
     void accept() override;
 
 private:
-    void optionChosen();
-
-    DataSubentProposal m_proposal;
     Prompter& m_prompter;
     TKeywordBoxes* m_boxes;
     TSectionChoice* m_common;
     TSectionChoice* m_data;
-    QLineEdit* m_number;
-    QRadioButton* m_afterCurrent;
-    QRadioButton* m_endOfFile;
-    bool m_typed = false;
+    TSbntPlacement* m_place;
     int m_chosenNumber = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "keywords/referencedictionaries.h"
 #include "keywords/referencelines.h"
 #include "keywords/rfrnbsfrm.h"
+#include "keywords/rfrnfrm.h"
 #include "keywords/tpnl.h"
 #include "keywords/ttlfr.h"
 
@@ -60,56 +61,31 @@ void ClearCombo(QComboBox* c)
 // ---- REFERENCE
 
 TRfrnDlg::TRfrnDlg(ReferenceDictionaries& dictionaries, bool statusColumn, Prompter& prompter, QWidget* parent)
-    : TOwnComposerDlg("REFERENCE", prompter, parent), m_frame(new TTtlFr), m_reference(new TRfrnBsFrm(m_field, prompter)),
-      m_doi(new QLineEdit), m_addDoi(new QPushButton(QStringLiteral("Add DOI")))
+    : TOwnComposerDlg("REFERENCE", prompter, parent), m_content(new TRfrnFrm(dictionaries, statusColumn, prompter))
 {
     setObjectName(QStringLiteral("TRfrnDlg"));
-    SetUpFrame(*m_frame, "REFERENCE");
-    setTextFrame(m_frame);
-    m_field.setSources(dictionaries.referenceSources());
-    m_reference->setStatusColumn(statusColumn);
-    m_doi->setObjectName(QStringLiteral("DoiEdt"));
-    m_addDoi->setToolTip(QStringLiteral("Add new line with DOI#"));
-    m_addDoi->setAutoDefault(false);
-
-    auto* content = new QWidget;
-    content->setObjectName(QStringLiteral("TRfrnFrm"));
-    auto* doi = new QHBoxLayout;
-    doi->addWidget(new QLabel(QStringLiteral("#doi:")));
-    doi->addWidget(m_doi, 1);
-    doi->addWidget(m_addDoi);
-    auto* layout = new QVBoxLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_frame, 1);
-    layout->addWidget(m_reference);
-    layout->addLayout(doi);
-    setContent(content);
-
-    m_reference->fillTypes(dictionaries.types());
-    m_frame->setFrameEnabled(true);
-    m_addDoi->setEnabled(false);
-    connect(m_doi, &QLineEdit::textChanged, this, [this](const QString& t) { m_addDoi->setEnabled(!t.isEmpty()); });
-    connect(m_addDoi, &QPushButton::clicked, this, &TRfrnDlg::addDoi);
-    connect(m_reference, &TRfrnBsFrm::newRecordClicked, this, &TRfrnDlg::newRecord);
-    connect(m_reference, &TRfrnBsFrm::typeChanged, this, [this] { m_frame->setFrameEnabled(true); });
+    setTextFrame(m_content->frame());
+    setContent(m_content);
 }
 
-void TRfrnDlg::newRecord()
+TTtlFr* TRfrnDlg::frame() const
 {
-    std::string doi = Latin1(m_doi->text());
-    m_reference->readFields();
-    m_frame->edit([&](KeywordText& t) { return ReferenceLines(t).newRecord(m_field, doi, m_prompter); });
-    m_doi->setText(FromLatin1(doi));
+    return m_content->frame();
 }
 
-void TRfrnDlg::addDoi()
+TRfrnBsFrm* TRfrnDlg::referenceFrame() const
 {
-    std::string doi = Latin1(m_doi->text());
-    m_frame->edit([&](KeywordText& t) {
-        ReferenceLines(t).addDoi(doi);
-        return true;
-    });
-    m_doi->setText(FromLatin1(doi));
+    return m_content->referenceFrame();
+}
+
+QLineEdit* TRfrnDlg::doiEdit() const
+{
+    return m_content->doiEdit();
+}
+
+QPushButton* TRfrnDlg::addDoiButton() const
+{
+    return m_content->addDoiButton();
 }
 
 // ---- REL-REF

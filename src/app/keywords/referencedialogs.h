@@ -17,6 +17,7 @@ namespace caldera {
 class ReferenceDictionaries;
 class TInfRefFrm;
 class TRfrnBsFrm;
+class TRfrnFrm;
 class TTtlFr;
 
 // "Reference Input": references assembled from their parts, each with its DOI.
@@ -24,20 +25,13 @@ class TRfrnDlg : public TOwnComposerDlg {
     Q_OBJECT
 public:
     TRfrnDlg(ReferenceDictionaries& dictionaries, bool statusColumn, Prompter& prompter, QWidget* parent = nullptr);
-    [[nodiscard]] TTtlFr* frame() const { return m_frame; }
-    [[nodiscard]] TRfrnBsFrm* referenceFrame() const { return m_reference; }
-    [[nodiscard]] QLineEdit* doiEdit() const { return m_doi; }
-    [[nodiscard]] QPushButton* addDoiButton() const { return m_addDoi; }
+    [[nodiscard]] TTtlFr* frame() const;
+    [[nodiscard]] TRfrnBsFrm* referenceFrame() const;
+    [[nodiscard]] QLineEdit* doiEdit() const;
+    [[nodiscard]] QPushButton* addDoiButton() const;
 
 private:
-    void newRecord();
-    void addDoi();
-
-    ReferenceField m_field;
-    TTtlFr* m_frame;
-    TRfrnBsFrm* m_reference;
-    QLineEdit* m_doi;
-    QPushButton* m_addDoi;
+    TRfrnFrm* m_content;
 };
 
 // "Input of Related Reference Information": a relation code with a reference.

@@ -29,7 +29,7 @@ TSupplInfHookup::TSupplInfHookup(TMainFrm& window, TDataTableHookup& tables, TOf
         const SupplInf opened = ParseSupplInf(request.text);
         TDlgSplInf dlg(opened, m_tables.services(), importHandler(), exportHandler(), &m_window);
         dlg.setOriginal(opened, request.records);
-        equip(dlg);
+        equip(*dlg.editor());
         if (dlg.exec() != QDialog::Accepted)
             return std::nullopt;
         ComposerResult result;
@@ -63,11 +63,13 @@ TDlgSplInf::TableHandler TSupplInfHookup::exportHandler()
     return [this](DataTable& table, QWidget* parent) { return m_office->exportTable(table, parent); };
 }
 
-void TSupplInfHookup::equip(TDlgSplInf& dlg)
+void TSupplInfHookup::equip(TfrmSupplInf& editor)
 {
+    editor.setImportHandler(importHandler());
+    editor.setExportHandler(exportHandler());
     if (!m_charts)
         return;
-    dlg.setChartHandler([this](const SupplInf& content, QWidget* parent) {
+    editor.setChartHandler([this](const SupplInf& content, QWidget* parent) {
         TDlgSplChrt chart(content, m_charts->services(), parent);
         chart.exec();
     });
@@ -85,7 +87,7 @@ void TSupplInfHookup::input()
     const PlacementChoices choices = ChoicesFor(PlacementRule::Anywhere, pos.flags, first);
 
     TDlgSplInf dlg(SupplInf(), m_tables.services(), importHandler(), exportHandler(), &m_window);
-    equip(dlg);
+    equip(*dlg.editor());
     dlg.panel()->setOptions(static_cast<int>(choices.preset), choices.enabled[0], choices.enabled[3],
                             choices.enabled[2], choices.enabled[1]);
     dlg.placementCheck = [&](int placement) {

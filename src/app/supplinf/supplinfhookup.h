@@ -22,12 +22,12 @@ public:
     ~TSupplInfHookup() override;
 
     void input();
+    // An editor with the import, export and chart of the run.
+    void equip(TfrmSupplInf& editor);
 
 private:
     [[nodiscard]] TDlgSplInf::TableHandler importHandler();
     [[nodiscard]] TDlgSplInf::TableHandler exportHandler();
-    // The editor with its import, export and chart.
-    void equip(TDlgSplInf& dlg);
 
     TMainFrm& m_window;
     TDataTableHookup& m_tables;

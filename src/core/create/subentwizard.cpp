@@ -2,6 +2,7 @@
 
 #include "create/wizardwriter.h"
 #include "entry/record.h"
+#include "keywords/commoncolumns.h"
 #include "keywords/recordwriter.h"
 
 #include <string_view>
@@ -18,7 +19,8 @@ void append(std::vector<std::string>& to, const std::vector<std::string>& from)
 } // namespace
 
 std::optional<std::vector<std::string>> Subent001WizardRecords(const std::string& entryNumber,
-                                                               const WizardFirstSubent& first, std::string& error)
+                                                               const WizardFirstSubent& first, std::string& error,
+                                                               bool spaceInAuthorList)
 {
     std::vector<std::string> out{SubentRecord(entryNumber, 1), BareRecord("BIB")};
     for (const auto& k : first.keywords) {
@@ -26,6 +28,7 @@ std::optional<std::vector<std::string>> Subent001WizardRecords(const std::string
             continue;
         WriterOptions options;
         options.authorRules = std::string_view(k.keyword) == "AUTHOR";
+        options.spaceInAuthorList = options.authorRules && spaceInAuthorList;
         append(out, WriteKeywordRecords(k.keyword, k.lines, options));
     }
     out.push_back(HistoryCRecord());
@@ -38,7 +41,7 @@ std::optional<std::vector<std::string>> Subent001WizardRecords(const std::string
 
 std::optional<std::vector<std::string>> SubentWizardRecords(const std::string& entryNumber, int number,
                                                             const TSubDiscript& subent, bool reactionPointers,
-                                                            std::string& error)
+                                                            std::string& error, const WizardRegimes& userFormat)
 {
     std::vector<std::string> out{SubentRecord(entryNumber, number), BareRecord("BIB")};
     WriterOptions reaction;
@@ -46,12 +49,23 @@ std::optional<std::vector<std::string>> SubentWizardRecords(const std::string& e
     append(out, WriteKeywordRecords("REACTION", subent.lists[TSubDiscript::Reaction], reaction));
     for (auto w : {TSubDiscript::Method, TSubDiscript::Detector, TSubDiscript::Analysis, TSubDiscript::Sample,
                    TSubDiscript::ErrAnalys, TSubDiscript::Status})
-        if (subent.flags[w])
-            append(out, WriteKeywordRecords(TSubDiscript::kKeywords[w], subent.lists[w], WriterOptions{}));
+        if (subent.flags[w]) {
+            WriterOptions options;
+            options.userFormat = userFormat[w];
+            append(out, WriteKeywordRecords(TSubDiscript::kKeywords[w], subent.lists[w], options));
+        }
     out.push_back(BareRecord("ENDBIB"));
     if (!AppendWizardCommon(out, subent.commonOn, subent.common, error))
         return std::nullopt;
     out.push_back(BareRecord("ENDSUBENT"));
+    return out;
+}
+
+std::vector<CommonColumn> WizardColumnsOf(const CommonColumns& columns)
+{
+    std::vector<CommonColumn> out;
+    for (const auto& c : columns.columns())
+        out.push_back({c[0], c[1], c[2]});
     return out;
 }
 

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace caldera;
 using test::keys;
 
@@ -97,4 +99,28 @@ TEST(SubentWizards, SupplInfSubentCodesAndTexts)
     EXPECT_EQ(keys(SupplInfSubentRecords("10319", 10, s)),
               (std::vector<std::string>{"SUBENT", "BIB", "STATUS", "SUPPL-INF", "ENDBIB", "NOCOMMON", "NODATA",
                                         "ENDSUBENT"}));
+}
+
+TEST(SubentWizards, FrameRegimesAndAuthorSpacesReachTheWriter)
+{
+    TSubDiscript d;
+    d.lists[TSubDiscript::Reaction] = {"(26-FE-56(N,G)26-FE-57,,SIG)"};
+    d.flags[TSubDiscript::Sample] = true;
+    d.lists[TSubDiscript::Sample] = {"Iron oxide", "   99.9 percent pure"};
+    std::string error;
+    WizardRegimes user{};
+    const auto compressed = SubentWizardRecords("10319", 9, d, false, error, user);
+    user[TSubDiscript::Sample] = true;
+    const auto asTyped = SubentWizardRecords("10319", 9, d, false, error, user);
+    ASSERT_TRUE(compressed && asTyped) << error;
+    EXPECT_EQ(compressed->size() + 1, asTyped->size()); // the second line kept as its own record
+    EXPECT_NE(std::find(asTyped->begin(), asTyped->end(), "              99.9 percent pure"), asTyped->end());
+
+    WizardFirstSubent first;
+    first.keywords = {{"AUTHOR", true, {"j. smith, a. b. jones"}}};
+    const auto spaced = Subent001WizardRecords("10319", first, error, true);
+    const auto tight = Subent001WizardRecords("10319", first, error, false);
+    ASSERT_TRUE(spaced && tight) << error;
+    EXPECT_EQ((*tight)[2], "AUTHOR     (J.Smith,A.B.Jones)");
+    EXPECT_EQ((*spaced)[2], "AUTHOR     (J.Smith, A.B.Jones)");
 }
