@@ -105,11 +105,19 @@ void Mutator::once(std::string& text, const std::vector<std::string>& pool)
         text = l.join();
         break;
     }
-    case 4: { // a count or number field replaced by an extreme
+    case 4: { // a count or number field replaced by an extreme, often on a labelled record
         Lines l(text);
         if (l.list.empty())
             break;
-        auto& line = l.list[pick(l.list.size())];
+        size_t k = pick(l.list.size());
+        for (int tries = 0; tries < 32 && (m_rng() & 1); ++tries) {
+            const size_t j = pick(l.list.size());
+            if (!l.list[j].empty() && l.list[j][0] != ' ') {
+                k = j;
+                break;
+            }
+        }
+        auto& line = l.list[k];
         setField(line, 11 * (pick(6)), kNumbers[pick(kNumbers.size())], 11);
         text = l.join();
         break;
