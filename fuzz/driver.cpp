@@ -6,6 +6,8 @@
 //       crash it is there to be kept as a regression input.
 //   caldera-fuzz TARGET --replay FILE_OR_DIR...
 //       runs TARGET once on each file as it is (the kept regression inputs).
+//   caldera-fuzz TARGET --dump-seeds [--keep DIR] SEED...
+//       writes the seeds as the target prepares them, to see what it starts from.
 //   caldera-fuzz --list
 //
 // The same seed gives the same inputs, so a failure found in CI is found again
@@ -93,6 +95,7 @@ int main(int argc, char** argv)
     long long runs = -1;
     unsigned long long seed = 1;
     bool replay = false;
+    bool dump = false;
     fs::path keep = fs::temp_directory_path();
     std::vector<std::string> seeds;
     for (size_t i = 1; i < args.size(); ++i) {
@@ -108,6 +111,8 @@ int main(int argc, char** argv)
             keep = args[++i];
         else if (a == "--replay")
             replay = true;
+        else if (a == "--dump-seeds")
+            dump = true;
         else if (a.rfind("--", 0) == 0)
             return usage();
         else
@@ -139,6 +144,12 @@ int main(int argc, char** argv)
                 pool.push_back(std::move(s));
         else
             pool.push_back(bytes);
+    }
+    if (dump) {
+        for (size_t i = 0; i < pool.size(); ++i)
+            writeFile(keep / (std::string(target->name) + "-seed-" + std::to_string(i)), pool[i]);
+        std::cout << target->name << ": " << pool.size() << " seeds written to " << keep.string() << std::endl;
+        return 0;
     }
     caldera::fuzz::Mutator mutator(seed);
     const fs::path current = keep / (std::string(target->name) + "-current");

@@ -197,15 +197,17 @@ std::vector<std::string> prepareDictImport(const std::string& seed)
     const auto lines = splitLines(seed);
     std::vector<std::string> headers;
     size_t k = 0;
-    for (; k < lines.size(); ++k) {
-        const auto& l = lines[k];
-        if (l.size() > 4 && l[4] != ' ' && l.compare(4, 3, "TRA") != 0 && l.compare(4, 3, "EXT") != 0 &&
-            l.compare(4, 3, "OBS") != 0 && l.compare(4, 3, "INT") != 0 && l.compare(4, 3, "PRE") != 0 &&
-            l.compare(4, 3, "PRO") != 0 && l.compare(4, 3, "CIN") != 0)
-            headers.push_back(l);
-        else
-            break;
-    }
+    // Code records have the status flag in 5-7 and a YYYYMM date in 9-14.
+    const auto isCode = [](const std::string& l) {
+        if (l.size() < 14 || l[3] != ' ' || l[7] != ' ')
+            return false;
+        for (size_t c = 8; c < 14; ++c)
+            if (l[c] < '0' || l[c] > '9')
+                return false;
+        return true;
+    };
+    for (; k < lines.size() && !isCode(lines[k]); ++k)
+        headers.push_back(lines[k]);
     if (headers.empty())
         return {seed};
     constexpr int kept = 4;
@@ -224,10 +226,17 @@ std::vector<std::string> prepareDictImport(const std::string& seed)
         std::string h = headers[d];
         // The count is the header's last field, right-aligned.
         const size_t end = h.find_last_not_of(' ');
-        size_t start = h.find_last_of(' ', end);
-        start = start == std::string::npos ? 0 : start + 1;
-        const std::string count = std::to_string(codes[d].size());
-        h.replace(start, end + 1 - start, std::string(end + 1 - start > count.size() ? end + 1 - start - count.size() : 0, ' ') + count);
+        if (end == std::string::npos) {
+            out += h + "\n"; // the blank line that ends the header list
+            continue;
+        }
+        const size_t blank = h.find_last_of(' ', end);
+        const size_t start = blank == std::string::npos ? 0 : blank + 1;
+        std::string count = std::to_string(codes[d].size());
+        const size_t width = end + 1 - start;
+        if (count.size() < width)
+            count.insert(0, width - count.size(), ' ');
+        h.replace(start, width, count);
         out += h + "\n";
     }
     for (const auto& group : codes)
