@@ -77,6 +77,12 @@ void CheckSink::add(Severity severity, int pass, std::string message, int line, 
     m_report.findings.push_back(std::move(f));
 }
 
+void CheckSink::lastWithoutRecord()
+{
+    if (!m_report.findings.empty())
+        m_report.findings.back().withRecord = false;
+}
+
 void CheckSink::at(Severity severity, std::string message, const PlacedText& t)
 {
     if (t.places.empty()) {

@@ -46,6 +46,8 @@ public:
     {
         add(Severity::Error, pass, std::move(message), line, firstColumn, lastColumn);
     }
+    // The finding just added is about a whole unit: written without its record.
+    void lastWithoutRecord();
     // A finding about a piece of placed text: marks its columns on its first record.
     void at(Severity severity, std::string message, const PlacedText& t);
 
@@ -70,8 +72,20 @@ private:
 void CheckKeywordCode(CheckSink& sink, std::string_view keyword, const PlacedText& code);
 // Checks a reference "type,code,...,date" whose type is fields[at].
 void CheckReference(CheckSink& sink, const std::vector<PlacedText>& fields, size_t at);
-// Checks one REACTION code (text inside the outer parentheses).
-void CheckReactionCode(CheckSink& sink, const PlacedText& code);
+// What the data-table checks need to know of one REACTION code.
+struct ReactionQuantity {
+    std::string pointer;      // column 11 of its record, or empty
+    int line = 0;             // the record the code starts on
+    bool known = false;       // every unit's quantity was found in dictionary 236
+    bool unitsChecked = false; // a dimension the data units can be held against
+    std::string dimension;    // of the data (dimension code of dictionaries 24-26)
+    std::string flags;        // independent-variable flags of the reaction type (213)
+    std::string product;      // SF4 of the single unit, or of the first
+};
+
+// Checks one REACTION code (text inside the outer parentheses): every subfield
+// against its dictionary; gives what the data table must carry.
+ReactionQuantity CheckReactionCode(CheckSink& sink, const PlacedText& code);
 
 // YYYYMMDD with a real calendar date.
 [[nodiscard]] bool IsValidDate(std::string_view text);

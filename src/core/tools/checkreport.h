@@ -18,6 +18,7 @@ struct CheckFinding {
     int lastColumn = 0;
     std::string accession;  // 5 characters
     std::string subentry;   // 3 digits, "000" outside subentries
+    bool withRecord = true; // false: about a whole table, written without a record
 };
 
 // An ENTRY record met by the checker: the reports head each entry's findings with it.

@@ -20,6 +20,28 @@ CodeStatus StatusFromFlag(std::string_view flag)
     return CodeStatus::Current;
 }
 
+const std::vector<CodeAttributeSource>& CodeAttributeSources()
+{
+    static const std::vector<CodeAttributeSource> sources = {
+        {Dict::Quantities, {{0, "ReactionType"}}, {2, "UnitFamilyCode"}, {3, "ResonanceFlag"}},
+        {Dict::Headings, {{0, "DataType"}, {1, "DataSubtype"}, {2, "FamilyCode"}}, {4, "UnitCode"}, {3, "PlottingFlags"}},
+        {Dict::Units, {}, {1, "UnitCode"}, {-1, nullptr}},
+        {Dict::ReactionTypes, {}, {-1, nullptr}, {2, "IndependFamilyCode"}},
+        {Dict::Modifiers, {{1, "GenQFlag"}}, {-1, nullptr}, {-1, nullptr}},
+        {Dict::Particles, {{2, "AllowedSF"}}, {-1, nullptr}, {-1, nullptr}},
+        {Dict::Nuclides, {{2, "UseFlag"}}, {-1, nullptr}, {-1, nullptr}},
+    };
+    return sources;
+}
+
+const CodeAttributeSource* CodeAttributeSourceOf(int dict)
+{
+    for (const auto& s : CodeAttributeSources())
+        if (static_cast<int>(s.dict) == dict)
+            return &s;
+    return nullptr;
+}
+
 void MemoryCodeDictionary::add(Dict dict, std::string code, CodeInfo info)
 {
     add(static_cast<int>(dict), std::move(code), std::move(info));
@@ -66,10 +88,16 @@ struct Span {
     int width = 0;
 };
 
-// From a format such as "A17,A03,A01,A03,A53,A15": the longest A field after the code.
-Span expansionSpan(std::string_view format)
+struct Layout {
+    Span expansion;          // the longest A field after the code
+    std::vector<Span> fields; // every field after the code
+};
+
+// From a format such as "A17,A03,A01,A03,A53,A15".
+Layout fieldLayout(std::string_view format)
 {
-    Span best;
+    Layout layout;
+    Span& best = layout.expansion;
     int column = kFieldsFirst;
     bool first = true;
     size_t pos = 0;
@@ -93,16 +121,25 @@ Span expansionSpan(std::string_view format)
         }
         if (kind == 'A' && width > best.width)
             best = {column, width};
+        layout.fields.push_back({column, width});
         column += width;
     }
-    return best;
+    return layout;
+}
+
+std::string fieldOf(std::string_view line, const Layout& layout, int field)
+{
+    if (field < 0 || static_cast<size_t>(field) >= layout.fields.size())
+        return {};
+    const Span s = layout.fields[static_cast<size_t>(field)];
+    return std::string(FieldText(line, s.first, s.first + s.width - 1));
 }
 
 } // namespace
 
 bool ParseDanielBackup(std::string_view text, MemoryCodeDictionary& dict, std::string& error)
 {
-    std::unordered_map<int, Span> spans;
+    std::unordered_map<int, Layout> spans;
     size_t start = 0;
     int lineNo = 0;
     bool header = true;
@@ -142,7 +179,7 @@ bool ParseDanielBackup(std::string_view text, MemoryCodeDictionary& dict, std::s
                     format = word;
                 p = q;
             }
-            spans[number] = expansionSpan(format);
+            spans[number] = fieldLayout(format);
             continue;
         }
         const std::string_view code = FieldText(line, kCodeFirst, kCodeLast);
@@ -150,8 +187,17 @@ bool ParseDanielBackup(std::string_view text, MemoryCodeDictionary& dict, std::s
             continue;
         CodeInfo info;
         info.status = StatusFromFlag(Columns(line, 5, 7));
-        if (const auto s = spans.find(number); s != spans.end() && s->second.width > 0)
-            info.expansion = std::string(FieldText(line, s->second.first, s->second.first + s->second.width - 1));
+        if (const auto s = spans.find(number); s != spans.end()) {
+            const Span e = s->second.expansion;
+            if (e.width > 0)
+                info.expansion = std::string(FieldText(line, e.first, e.first + e.width - 1));
+            if (const CodeAttributeSource* a = CodeAttributeSourceOf(number)) {
+                for (const auto& [field, name] : a->kind)
+                    info.kind += fieldOf(line, s->second, field);
+                info.dimension = fieldOf(line, s->second, a->dimension.first);
+                info.flags = fieldOf(line, s->second, a->flags.first);
+            }
+        }
         dict.add(number, std::string(code), std::move(info));
         ++codes;
     }

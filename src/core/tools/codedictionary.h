@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace caldera {
 
@@ -30,6 +32,10 @@ enum class Dict : int {
     Books = 207,
     Nuclides = 227,
     Quantities = 236,
+    Processes = 30,
+    DataTypes = 35,
+    Compounds = 209,
+    ReactionTypes = 213,
 };
 
 // Status of a code as the dictionaries flag it.
@@ -43,6 +49,15 @@ enum class CodeStatus {
 struct CodeInfo {
     CodeStatus status = CodeStatus::Current;
     std::string expansion;
+    // What the REACTION and data-table checks read, where the dictionary has it:
+    // the reaction type (236), the heading family and kind (24: data type digit,
+    // subtype digit, family letter), the generic-modifier flag (34), the allowed
+    // subfields (33), the use flag of a nuclide (227).
+    std::string kind;
+    // Dimension code: of a quantity (236), a heading (24) or a unit (25).
+    std::string dimension;
+    // 213: independent-variable flags; 24: plotting flags; 236: resonance flag.
+    std::string flags;
 };
 
 // Looks up one code of one dictionary. The checker depends only on this, so it
@@ -56,6 +71,18 @@ public:
 };
 
 [[nodiscard]] CodeStatus StatusFromFlag(std::string_view flag);
+
+// Where the attributes of CodeInfo come from in each source: the field number
+// after the code in a DANIEL backup line (0 = first field after the code) and
+// the column name of the dictionary store. The kind may join several fields.
+struct CodeAttributeSource {
+    Dict dict;
+    std::vector<std::pair<int, const char*>> kind;
+    std::pair<int, const char*> dimension;
+    std::pair<int, const char*> flags;
+};
+[[nodiscard]] const std::vector<CodeAttributeSource>& CodeAttributeSources();
+[[nodiscard]] const CodeAttributeSource* CodeAttributeSourceOf(int dict);
 
 // Codes held in hash tables, one per dictionary.
 class MemoryCodeDictionary : public CodeDictionary {

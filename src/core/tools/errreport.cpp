@@ -86,9 +86,18 @@ void writePass(std::string& out, const CheckReport& report, const std::vector<st
     // messages, then the record once with all their marks.
     auto writeFindings = [&] {
         const CheckFinding& f = *findings[next];
+        if (!f.withRecord) {
+            // About a whole table: the message names its unit and stands alone.
+            ++next;
+            std::string m = messageLine(f);
+            if (m.size() < kUnitColumn - 1)
+                m = PadRight(m, static_cast<int>(kUnitColumn) - 1) + LeftJustify(f.accession, 5) + LeftJustify(f.subentry, 3);
+            out += m + "\n\n";
+            return;
+        }
         std::vector<const CheckFinding*> group{findings[next++]};
         if (pass != 1 && f.line > 0)
-            while (next < findings.size() && findings[next]->line == f.line)
+            while (next < findings.size() && findings[next]->line == f.line && findings[next]->withRecord)
                 group.push_back(findings[next++]);
         for (const CheckFinding* g : group)
             out += messageLine(*g) + "\n";

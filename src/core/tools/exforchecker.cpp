@@ -5,6 +5,7 @@
 #include "entry/textdocument.h"
 #include "tools/bibcheck.h"
 #include "tools/checkcontext.h"
+#include "tools/reactiontablecheck.h"
 
 #include <algorithm>
 
@@ -63,7 +64,7 @@ std::pair<int, int> textSpan(std::string_view line, int first, int last)
 class Checker {
 public:
     Checker(CheckReport& report, const CodeDictionary* dict, std::vector<LabelMark>* labels)
-        : m_report(report), m_sink(report, dict), m_labels(labels), m_bib(m_sink)
+        : m_report(report), m_sink(report, dict), m_labels(labels), m_bib(m_sink), m_table(m_sink)
     {
     }
     void run(std::vector<std::string_view> records);
@@ -87,6 +88,7 @@ private:
     void structureError(int k, std::string message);
     void countCheck(int k, int first, int last, int expectedCount, std::string_view name);
     void closeSection(bool checked);
+    void tableSection(bool data);
     void checkDate(int k);
     void entryRecord(int k);
     void subentRecord(int k, bool noSubent);
@@ -100,6 +102,7 @@ private:
     std::vector<LabelMark>* m_labels;
     RecordClassifier m_classifier;
     BibRules m_bib;
+    ReactionTableCheck m_table;
     std::vector<std::string_view> m_lines;
     State m_state = State::BeforeTrans;
 
@@ -201,14 +204,24 @@ void Checker::closeSection(bool checked)
                 m_sink.error(kContentPass, "Number of headings differs from N1", s, b, e);
             }
             countCheck(s, kN2First, kN2Last, m_section.records, "N2");
+            tableSection(false);
         } else {
             const int perRow = m_section.perRow;
             if (m_section.records % perRow != 0)
                 m_sink.error(kStructurePass, "Incomplete DATA row", s);
             else
                 countCheck(s, kN2First, kN2Last, std::max(0, m_section.records / perRow - 2), "N2");
+            tableSection(true);
         }
     }
+}
+
+void Checker::tableSection(bool data)
+{
+    if (!m_section.fieldsGiven)
+        return;
+    const auto first = m_lines.begin() + m_section.line;
+    m_table.table(data, m_section.line, m_section.line + 1, {first, first + m_section.records}, m_section.fields);
 }
 
 void Checker::checkDate(int k)
@@ -278,6 +291,7 @@ void Checker::subentRecord(int k, bool noSubent)
         if (!noSubent && n != 1 && !m_subentFlagged)
             ++m_report.statistics.newDataSubentries;
     }
+    m_table.subentry(isDigits(number) ? std::stoi(number) : 0);
     checkDate(k);
 }
 
@@ -343,12 +357,14 @@ void Checker::label(int k, std::string_view key)
         ++m_subentRecords;
         m_state = key == "NOBIB" ? State::AfterBib : key == "NOCOMMON" ? State::AfterCommon : State::AfterData;
     } else if (key == "ENDSUBENT") {
+        m_table.endSubentry();
         if (inSubent && !m_subentBroken)
             countCheck(k, kN1First, kN1Last, m_subentRecords, "N1");
         if (inSubent)
             m_bib.endSubentry();
         m_state = State::AfterSubentEnd;
     } else if (key == "ENDENTRY") {
+        m_table.endSubentry();
         if (!m_entryBroken)
             countCheck(k, kN1First, kN1Last, m_subentries, "N1");
         if (accepted && m_entryAccepted && !m_report.entries.empty())
@@ -430,7 +446,10 @@ void Checker::flushKeyword()
             m_sink.error(kContentPass, "Unbalanced parentheses", k, kTextFirst, kTextFirst);
             continue;
         }
-        CheckKeywordCode(m_sink, m_keyword, code);
+        if (m_keyword == "REACTION")
+            m_table.reaction(code, Columns(line(k), kPointerTextFirst, kPointerTextFirst));
+        else
+            CheckKeywordCode(m_sink, m_keyword, code);
         i = r;
     }
     m_keywordLines.clear();

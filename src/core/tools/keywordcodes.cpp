@@ -111,7 +111,7 @@ void CheckKeywordCode(CheckSink& sink, std::string_view keyword, const PlacedTex
         return;
     }
     if (keyword == "REACTION")
-        CheckReactionCode(sink, code);
+        (void)CheckReactionCode(sink, code);
 }
 
 } // namespace caldera

@@ -1,6 +1,7 @@
-// Checks of REACTION codes: the target against the nuclides, the quantity
-// (SF5-SF8) against the quantities dictionary.
+// Checks of REACTION codes: each subfield against its dictionary, the quantity
+// (SF5-SF8) against dictionary 236 with the dictionary's wildcards.
 #include "entry/record.h"
+#include "reaction/reactionstring.h"
 #include "tools/checkcontext.h"
 
 #include <algorithm>
@@ -9,163 +10,393 @@ namespace caldera {
 
 namespace {
 
-bool findTarget(const CodeDictionary& dict, const std::string& target)
+using S = Subfield;
+
+constexpr const char* kPseudoNuclide = "Use of nuclide in field not in Dict.227";
+
+// "Missing code in" and the like: the subfield number goes in the second column.
+std::string fieldMessage(std::string_view what, int field)
 {
-    // Ground states of nuclides with isomers carry "-G" in the dictionary.
-    return dict.find(Dict::Nuclides, target) || dict.find(Dict::Nuclides, target + "-G");
+    return PadRight(what, 40) + "field " + RightJustify(std::to_string(field), 2);
 }
 
-std::vector<std::string> splitTokens(const std::string& s, std::string_view separators, std::string* seps = nullptr)
+bool isNuclideForm(std::string_view code)
 {
-    std::vector<std::string> tokens(1);
-    for (char c : s) {
-        if (separators.find(c) != std::string_view::npos) {
-            if (seps)
-                seps->push_back(c);
-            tokens.emplace_back();
-        } else {
-            tokens.back() += c;
+    // Z-SYM-A with an optional isomer part: the shape of a nuclide code.
+    const size_t a = code.find('-');
+    if (a == std::string_view::npos || a == 0)
+        return false;
+    if (!std::all_of(code.begin(), code.begin() + static_cast<long>(a), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    const size_t b = code.find('-', a + 1);
+    return b != std::string_view::npos && b > a + 1 && b + 1 < code.size();
+}
+
+// Ground states of nuclides with isomers carry "-G" in the dictionary;
+// compounds (6-C-CMP, 14-SI-OXI) are codes of dictionary 209.
+const CodeInfo* findNuclide(const CodeDictionary& dict, const std::string& code)
+{
+    if (const CodeInfo* c = dict.find(Dict::Nuclides, code))
+        return c;
+    if (const CodeInfo* c = dict.find(Dict::Nuclides, code + "-G"))
+        return c;
+    return dict.find(Dict::Compounds, code);
+}
+
+// A nuclide, or isomers summed ("49-IN-116-M1+M2", "-M+G"): each state listed.
+bool knownNuclide(const CodeDictionary& dict, const std::string& code, bool* pseudo = nullptr)
+{
+    std::vector<std::string> codes;
+    const size_t plus = code.find('+');
+    const size_t dash = code.rfind('-', plus);
+    if (plus != std::string::npos && dash != std::string::npos) {
+        const std::string base = code.substr(0, dash);
+        size_t start = dash + 1;
+        while (start <= code.size()) {
+            size_t end = code.find('+', start);
+            if (end == std::string::npos)
+                end = code.size();
+            const std::string state = code.substr(start, end - start);
+            codes.push_back(state == "G" ? base : base + "-" + state);
+            start = end + 1;
         }
+    } else {
+        codes.push_back(code);
     }
-    return tokens;
+    for (const auto& c : codes) {
+        const CodeInfo* info = findNuclide(dict, c);
+        if (!info)
+            return false;
+        // Flag Z: a particle written as a nuclide (1-KP-0), not one of the nuclides proper.
+        if (pseudo && info->kind == "Z")
+            *pseudo = true;
+    }
+    return true;
 }
 
-std::string quantityKey(const std::vector<std::string>& sf)
+bool particleAllowed(const CodeDictionary& dict, std::string_view code, char field)
 {
-    // SF5..SF8, trailing empty fields dropped.
-    size_t n = sf.size();
-    while (n > 2 && sf[n - 1].empty())
-        --n;
-    std::string key;
-    for (size_t i = 0; i < n; ++i) {
-        if (i)
-            key += ',';
-        key += sf[i];
+    const CodeInfo* p = dict.find(Dict::Particles, code);
+    return p && p->kind.find(field) != std::string::npos;
+}
+
+// A particle or a nuclide as SF2 or as one term of SF3 ("2N", "N+P", "2-HE-3").
+bool particleOrNuclide(const CodeDictionary& dict, std::string term, char field, bool counted)
+{
+    if (counted && !isNuclideForm(term)) {
+        size_t d = 0;
+        while (d < term.size() && term[d] >= '0' && term[d] <= '9')
+            ++d;
+        if (d > 0 && d < term.size())
+            term.erase(0, d);
     }
+    return particleAllowed(dict, term, field) || knownNuclide(dict, term);
+}
+
+bool processKnown(const CodeDictionary& dict, const std::string& sf3)
+{
+    if (dict.find(Dict::Processes, sf3))
+        return true;
+    if (sf3.empty())
+        return false;
+    size_t start = 0;
+    while (start <= sf3.size()) {
+        size_t plus = sf3.find('+', start);
+        if (plus == std::string::npos)
+            plus = sf3.size();
+        if (!particleOrNuclide(dict, sf3.substr(start, plus - start), '3', true))
+            return false;
+        start = plus + 1;
+    }
+    return true;
+}
+
+std::vector<std::string> splitAt(const std::string& s, char separator)
+{
+    std::vector<std::string> out(1);
+    for (char c : s) {
+        if (c == separator)
+            out.emplace_back();
+        else
+            out.back() += c;
+    }
+    return out;
+}
+
+std::string quantityKey(const std::string& sf5, const std::string& sf6, const std::string& sf7, const std::string& sf8)
+{
+    std::string key = sf5 + "," + sf6;
+    if (!sf7.empty() || !sf8.empty())
+        key += "," + sf7;
+    if (!sf8.empty())
+        key += "," + sf8;
     return key;
 }
 
-// The dictionary spells particles in SF7 generically ("*"), and SF8 modifiers
-// such as the averaging ones may be added to any quantity: try those forms too.
-const CodeInfo* findQuantity(const CodeDictionary& dict, std::vector<std::string> sf)
+// SF7 as the dictionary may spell it: each particle as written, as "*", and a
+// fragment ("LF", "HF", "FF") also as "*F". "N+LF/N" gives "*+*F/*" among others.
+std::vector<std::string> sf7Forms(const std::string& sf7)
 {
-    sf.resize(4);
-    if (const CodeInfo* c = dict.find(Dict::Quantities, quantityKey(sf)))
-        return c;
-    std::vector<std::string> sf7forms = {sf[2]};
-    if (!sf[2].empty()) {
-        std::string seps;
-        const auto parts = splitTokens(sf[2], "+/", &seps);
-        std::string generic;
-        for (size_t i = 0; i < parts.size(); ++i) {
-            if (i)
-                generic += seps[i - 1];
-            generic += "*";
+    std::vector<std::string> forms = {""};
+    std::string term;
+    auto addTerm = [&](char separator) {
+        std::vector<std::string> options = {term};
+        if (!term.empty()) {
+            options.emplace_back("*");
+            if (term.size() > 1 && term.back() == 'F')
+                options.emplace_back("*F");
         }
-        sf7forms.push_back(generic);
-        sf7forms.emplace_back();
+        std::vector<std::string> next;
+        for (const auto& f : forms)
+            for (const auto& o : options)
+                next.push_back(f + o + (separator ? std::string(1, separator) : std::string()));
+        forms = std::move(next);
+        term.clear();
+    };
+    for (char c : sf7) {
+        if (c == '+' || c == '/')
+            addTerm(c);
+        else
+            term += c;
     }
-    const auto modifiers = splitTokens(sf[3], "/");
-    const size_t n = sf[3].empty() ? 0 : std::min<size_t>(modifiers.size(), 6);
-    for (const auto& sf7 : sf7forms) {
-        for (unsigned keep = 0; keep < (1u << n); ++keep) {
-            std::string sf8;
-            for (size_t i = 0; i < n; ++i) {
-                if (keep & (1u << i)) {
-                    if (!sf8.empty())
-                        sf8 += '/';
-                    sf8 += modifiers[i];
-                }
-            }
-            if (const CodeInfo* c = dict.find(Dict::Quantities, quantityKey({sf[0], sf[1], sf7, sf8})))
+    addTerm(0);
+    return forms;
+}
+
+struct QuantityMatch {
+    const CodeInfo* info = nullptr;
+    bool nonspecific = false; // a generic modifier that changes the units was set aside
+    bool relative = false;    // a generic modifier that makes the data a ratio or relative
+};
+
+// Dictionary 236 with its wildcards; generic modifiers (34 "GENQ") may be added
+// to any quantity and are set aside when the full code is not listed.
+QuantityMatch findQuantity(const CodeDictionary& dict, const std::string& sf5, const std::string& sf6,
+                           const std::string& sf7, const std::string& sf8)
+{
+    QuantityMatch m;
+    const auto forms = sf7Forms(sf7);
+    auto lookup = [&](const std::string& modifiers) -> const CodeInfo* {
+        for (const auto& f : forms)
+            if (const CodeInfo* c = dict.find(Dict::Quantities, quantityKey(sf5, sf6, f, modifiers)))
                 return c;
+        return nullptr;
+    };
+    if ((m.info = lookup(sf8)))
+        return m;
+    if (sf8.empty())
+        return m;
+    std::vector<std::string> kept;
+    for (const auto& mod : splitAt(sf8, '/')) {
+        const CodeInfo* c = dict.find(Dict::Modifiers, mod);
+        if (c && c->kind.starts_with("GENQ")) {
+            m.nonspecific = m.nonspecific || c->kind == "GENQM";
+            m.relative = m.relative || c->kind == "GENQN";
+        } else {
+            kept.push_back(mod);
         }
     }
-    return nullptr;
+    std::string rest;
+    for (const auto& k : kept)
+        rest += (rest.empty() ? "" : "/") + k;
+    m.info = lookup(rest);
+    return m;
 }
 
-void checkUnit(CheckSink& sink, const PlacedText& unit)
+// A unit's subfields with the text they were read from: field k starts at offset[k].
+struct PlacedUnit {
+    ReactionFields fields;
+    PlacedText text;
+    std::array<size_t, kSubfieldCount> offset{};
+
+    [[nodiscard]] PlacedText field(S s) const
+    {
+        const size_t b = offset[static_cast<size_t>(SubfieldIndex(s))];
+        return text.slice(b, b + fields[s].size());
+    }
+};
+
+PlacedUnit placeUnit(ReactionFields f, const PlacedText& text)
 {
-    const std::string& s = unit.text;
-    const size_t open = s.find('(');
-    if (open == std::string::npos) {
-        sink.at(Severity::Error, "Illegal REACTION code", unit);
-        return;
-    }
-    const size_t close = MatchingParen(s, open);
-    if (close == std::string::npos) {
-        sink.at(Severity::Error, "Unbalanced parentheses", unit);
-        return;
-    }
-    const PlacedText target = TrimPlaced(unit.slice(0, open));
-    const auto rest = SplitTopLevel(unit.slice(close + 1, s.size()));
-    // rest: SF4, SF5, SF6, SF7, SF8, SF9
-    if (rest.size() < 3) {
-        sink.at(Severity::Error, "Illegal REACTION code", unit);
-        return;
-    }
+    PlacedUnit u;
+    u.fields = std::move(f);
+    u.text = text;
+    size_t at = 0;
+    auto next = [&](S s, size_t separator) {
+        u.offset[static_cast<size_t>(SubfieldIndex(s))] = at;
+        at += u.fields[s].size() + separator;
+    };
+    next(S::SF1, 1);
+    next(S::SF2, 1);
+    next(S::SF3, 1);
+    for (S s : {S::SF4, S::SF5, S::SF6, S::SF7, S::SF8, S::SF9})
+        next(s, 1);
+    return u;
+}
+
+struct UnitResult {
+    bool known = false;
+    bool unitsChecked = false;
+    std::string dimension;
+    std::string reactionType;
+};
+
+UnitResult checkUnit(CheckSink& sink, const PlacedUnit& u, int line)
+{
+    UnitResult r;
+    const ReactionFields& f = u.fields;
     const CodeDictionary* dict = sink.dictionary();
-    if (sink.has(Dict::Nuclides) && !target.empty() && !findTarget(*dict, target.text))
-        sink.at(Severity::Error, "Target not in dictionary 227", target);
-    if (!sink.has(Dict::Quantities))
-        return;
-    std::vector<std::string> sf;
-    for (size_t i = 1; i < rest.size() && i <= 4; ++i)
-        sf.push_back(rest[i].text);
-    // Mark SF5 to SF8 as the quantities dictionary spells them: from the start
-    // of SF5 (",SIG" when SF5 is empty) to the end of the last one given.
-    size_t from = 0, to = s.size();
-    int commas = 0, depth = 0;
-    for (size_t i = close + 1; i < s.size(); ++i) {
-        if (s[i] == '(')
-            ++depth;
-        else if (s[i] == ')')
-            depth = std::max(0, depth - 1);
-        else if (s[i] == ',' && depth == 0 && ++commas == 1)
-            from = i + 1;
-        else if (s[i] == ',' && depth == 0 && commas == 5)
-            to = i;
+    if (!dict)
+        return r;
+    const std::string target = f[S::SF1];
+    bool pseudo = false;
+    if (sink.has(Dict::Nuclides) && !target.empty() && !knownNuclide(*dict, target, &pseudo))
+        sink.at(Severity::Error, "Target not in dictionary 227", u.field(S::SF1));
+    else if (pseudo)
+        sink.at(Severity::Warning, kPseudoNuclide, u.field(S::SF1));
+    if (sink.has(Dict::Particles) && sink.has(Dict::Nuclides)) {
+        if (f[S::SF2].empty())
+            sink.add(Severity::Error, 2, fieldMessage("Missing code in", 2), line);
+        else if (!particleOrNuclide(*dict, f[S::SF2], '2', false))
+            sink.at(Severity::Error, fieldMessage("Illegal code in", 2), u.field(S::SF2));
+        if (sink.has(Dict::Processes) && !processKnown(*dict, f[S::SF3]))
+            sink.at(Severity::Error, fieldMessage("Illegal code in", 3), u.field(S::SF3));
     }
-    while (to > from && (s[to - 1] == ',' || s[to - 1] == ' '))
-        --to;
-    const PlacedText span = unit.slice(from, to);
-    if (const CodeInfo* info = findQuantity(*dict, sf))
-        sink.reportStatus(*info, span);
-    else
+    if (sink.has(Dict::DataTypes) && !f[S::SF9].empty() && !dict->find(Dict::DataTypes, f[S::SF9]))
+        sink.at(Severity::Error, fieldMessage("Illegal code in", 9), u.field(S::SF9));
+    if (!sink.has(Dict::Quantities))
+        return r;
+
+    const QuantityMatch q = findQuantity(*dict, f[S::SF5], f[S::SF6], f[S::SF7], f[S::SF8]);
+    // SF5 to SF8 as the quantities dictionary spells them: from the start of
+    // SF5 (",SIG" when SF5 is empty) to the end of the last one given.
+    const size_t first = u.offset[static_cast<size_t>(SubfieldIndex(S::SF5))];
+    size_t last = first;
+    for (S s : {S::SF5, S::SF6, S::SF7, S::SF8})
+        if (!f[s].empty())
+            last = u.offset[static_cast<size_t>(SubfieldIndex(s))] + f[s].size();
+    const PlacedText span = u.text.slice(first, last);
+    if (!q.info) {
         sink.at(Severity::Error, "Quantity not in dictionary 236", span);
+    } else {
+        sink.reportStatus(*q.info, span);
+        r.known = true;
+        r.reactionType = q.info->kind;
+        r.dimension = q.relative ? "NO" : q.info->dimension;
+        r.unitsChecked = !q.nonspecific && !q.relative && !r.dimension.empty();
+        if (q.nonspecific)
+            sink.add(Severity::Warning, 2, "Nonspecific REACTION; units not checked", line);
+    }
+
+    // The product: required unless the process names none (dictionary 30), the
+    // target is an element, or the quantity is a resonance parameter.
+    const PlacedText product = u.field(S::SF4);
+    if (f[S::SF4].empty()) {
+        const bool element = target.size() > 2 && target.ends_with("-0");
+        const bool resonance = q.info && !q.nonspecific && q.info->flags == ".";
+        const bool process = sink.has(Dict::Processes) && dict->find(Dict::Processes, f[S::SF3]);
+        if (sink.has(Dict::Processes) && !element && !resonance && !process) {
+            const size_t at = u.offset[static_cast<size_t>(SubfieldIndex(S::SF4))];
+            PlacedText mark = u.text.slice(at, at + 1);
+            if (mark.empty())
+                sink.add(Severity::Error, 2, fieldMessage("Missing code in", 4), line);
+            else
+                sink.at(Severity::Error, fieldMessage("Missing code in", 4), mark);
+        }
+    } else if (sink.has(Dict::Nuclides)) {
+        const std::string& p = f[S::SF4];
+        const bool special = p == "ELEM" || p == "MASS" || p == "ELEM/MASS" || p == "NPART";
+        bool pseudo = false;
+        if (!special && !particleAllowed(*dict, p, '7')) {
+            if (!knownNuclide(*dict, p, &pseudo))
+                sink.at(Severity::Error, fieldMessage("Illegal code in", 4), product);
+            else if (pseudo)
+                sink.at(Severity::Warning, kPseudoNuclide, product);
+        }
+    }
+    return r;
 }
 
-void checkExpression(CheckSink& sink, const PlacedText& code, int depth)
+PlacedText withoutBlanks(const PlacedText& t)
 {
-    if (depth > 20)
-        return;
-    const std::string& s = code.text;
-    if (s.empty() || s.front() != '(') {
-        checkUnit(sink, code);
-        return;
-    }
-    // A combination: parenthesised parts joined by operators (=, +, -, *, /, //).
-    size_t i = 0;
-    while (i < s.size()) {
-        if (s[i] != '(') {
-            ++i;
+    PlacedText out;
+    for (size_t i = 0; i < t.text.size(); ++i) {
+        if (t.text[i] == ' ')
             continue;
-        }
-        const size_t close = MatchingParen(s, i);
-        if (close == std::string::npos) {
-            sink.at(Severity::Error, "Unbalanced parentheses", code.slice(i, s.size()));
-            return;
-        }
-        checkExpression(sink, TrimPlaced(code.slice(i + 1, close)), depth + 1);
-        i = close + 1;
+        out.text += t.text[i];
+        out.places.push_back(t.places[i]);
     }
+    return out;
 }
 
 } // namespace
 
-void CheckReactionCode(CheckSink& sink, const PlacedText& code)
+ReactionQuantity CheckReactionCode(CheckSink& sink, const PlacedText& code)
 {
-    checkExpression(sink, TrimPlaced(code), 0);
+    ReactionQuantity result;
+    const PlacedText text = withoutBlanks(code);
+    result.line = code.places.empty() ? 0 : code.places.front().line;
+    if (text.empty()) {
+        sink.at(Severity::Error, "Illegal REACTION code", code);
+        return result;
+    }
+    ReactionLine parsed;
+    if (!ParseReactionLine("(" + text.text + ")", parsed)) {
+        // Tell an unbalanced code from one that is only malformed.
+        int depth = 0;
+        for (char c : text.text)
+            depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+        sink.at(Severity::Error, depth != 0 ? "Unbalanced parentheses" : "Illegal REACTION code", text);
+        return result;
+    }
+    // Walk the pieces to find where each unit sits in the text ("(" added in front).
+    std::vector<UnitResult> units;
+    std::string operators;
+    const std::string wrapped = "(" + text.text + ")";
+    size_t at = 0; // offset in `wrapped`; text offset = at - 1
+    for (const auto& piece : parsed.pieces) {
+        if (const auto* literal = std::get_if<std::string>(&piece)) {
+            for (char c : *literal)
+                if (c != '(' && c != ')')
+                    operators += c;
+            at += literal->size();
+            continue;
+        }
+        // A unit is written in its own parentheses, starting at `at`.
+        const auto& fields = std::get<ReactionFields>(piece);
+        const size_t close = at < wrapped.size() && wrapped[at] == '(' ? MatchingParen(wrapped, at) : std::string::npos;
+        if (close == std::string::npos)
+            break;
+        const PlacedText unitText = text.slice(at, close - 1);
+        if (result.product.empty())
+            result.product = fields[S::SF4];
+        units.push_back(checkUnit(sink, placeUnit(fields, unitText), result.line));
+        at = close + 1;
+    }
+    if (units.empty())
+        return result;
+    result.known = std::all_of(units.begin(), units.end(), [](const UnitResult& u) { return u.known; });
+    if (!result.known)
+        return result;
+    const bool sameType = std::all_of(units.begin(), units.end(),
+                                      [&](const UnitResult& u) { return u.reactionType == units.front().reactionType; });
+    const bool sameDimension = std::all_of(units.begin(), units.end(),
+                                           [&](const UnitResult& u) { return u.dimension == units.front().dimension; });
+    const bool checked = std::all_of(units.begin(), units.end(), [](const UnitResult& u) { return u.unitsChecked; });
+    const CodeDictionary* dict = sink.dictionary();
+    if (units.size() == 1 || (sameType && operators.find_first_of("/*") == std::string::npos)) {
+        if (const CodeInfo* type = dict->find(Dict::ReactionTypes, units.front().reactionType))
+            result.flags = type->flags;
+    }
+    if (units.size() == 1 || (sameDimension && operators.find_first_of("/*") == std::string::npos)) {
+        result.dimension = units.front().dimension;
+        result.unitsChecked = checked;
+    } else if (units.size() == 2 && sameDimension && operators == "/") {
+        // A ratio of two like quantities has no dimension.
+        result.dimension = "NO";
+        result.unitsChecked = checked;
+    }
+    return result;
 }
 
 } // namespace caldera

@@ -13,7 +13,8 @@ constexpr Dict kUsed[] = {Dict::Keywords, Dict::Institutes, Dict::ReferenceTypes
                           Dict::Conferences, Dict::Books, Dict::History, Dict::Status,
                           Dict::Facilities, Dict::IncidentSources, Dict::AdditionalResults, Dict::Methods,
                           Dict::Detectors, Dict::Analyses, Dict::Headings, Dict::Units, Dict::Particles,
-                          Dict::Modifiers, Dict::Nuclides, Dict::Quantities};
+                          Dict::Modifiers, Dict::Nuclides, Dict::Quantities, Dict::Processes, Dict::DataTypes,
+                          Dict::Compounds, Dict::ReactionTypes};
 
 // Keeps the one error the module reports on a failed open.
 class KeepError : public SilentPrompter {
@@ -31,6 +32,11 @@ void LoadFromDataModule(TDtMd& module, MemoryCodeDictionary& out)
         const DictTablePtr table = module.Table(number);
         if (!table || table->empty())
             continue;
+        const CodeAttributeSource* attributes = CodeAttributeSourceOf(number);
+        auto valueOf = [&](int row, const char* name) -> std::string {
+            const int c = name ? table->column(name) : -1;
+            return c >= 0 ? table->value(row, c) : std::string();
+        };
         for (int row = 0; row < table->rowCount(); ++row) {
             const std::string& code = table->code(row);
             if (code.empty())
@@ -38,6 +44,12 @@ void LoadFromDataModule(TDtMd& module, MemoryCodeDictionary& out)
             CodeInfo info;
             info.status = StatusFromFlag(table->statFlag(row));
             info.expansion = module.CodeExpansion(number, code);
+            if (attributes) {
+                for (const auto& field : attributes->kind)
+                    info.kind += valueOf(row, field.second);
+                info.dimension = valueOf(row, attributes->dimension.second);
+                info.flags = valueOf(row, attributes->flags.second);
+            }
             out.add(d, code, std::move(info));
         }
     }

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <random>
 #include <sstream>
 
@@ -112,12 +113,16 @@ TEST(Checker, WritesTheLabelsPassOfATransFileAsTheReference)
 // finding (agreement_test.cpp); the others are clean apart from the TRANS label.
 TEST(Checker, SampleFilesHoldOnlyTheMissingTransLabelErrors)
 {
+    // REACTION faults the NRDC checker reports too: a missing product, missing angles.
+    const std::map<std::string, int> reactionErrors = {{"21798.x4", 1}, {"J1484.x4", 5}};
     for (const auto& e : fs::directory_iterator(kExfor / "entries")) {
         if (fs::exists(kExfor / "reference" / (e.path().filename().string() + ".err")))
             continue;
         const auto report = CheckExforText(readFile(e.path()), &dictionary());
         const auto all = describeAll(report);
-        ASSERT_EQ(report.errors(), 2) << e.path().filename() << ": " << ::testing::PrintToString(all);
+        const auto extra = reactionErrors.find(e.path().filename().string());
+        ASSERT_EQ(report.errors(), 2 + (extra == reactionErrors.end() ? 0 : extra->second))
+            << e.path().filename() << ": " << ::testing::PrintToString(all);
         EXPECT_EQ(report.findings.front().message, "Label invalid or missing: TRANS     ");
     }
     for (const fs::path& p : {kExfor / "large" / "23327.x4"}) {

@@ -1,0 +1,231 @@
+#include "tools/reactiontablecheck.h"
+
+#include "entry/record.h"
+
+#include <algorithm>
+
+namespace caldera {
+
+namespace {
+
+constexpr int kPass = 2;
+constexpr int kHeadingWidth = kFieldWidth - 1; // column 11 of a heading field is a pointer
+
+// An uncertainty or resolution: the plotting flags of dictionary 24 carry a 9.
+bool isUncertainty(const CodeInfo& heading)
+{
+    return heading.flags.find('9') != std::string::npos;
+}
+
+// Numbered headings (MONIT2-ERR, DATA-ERR3) come from the plain ones.
+const CodeInfo* findHeading(const CodeDictionary& dict, std::string_view code)
+{
+    if (const CodeInfo* info = dict.find(Dict::Headings, code))
+        return info;
+    std::string plain;
+    for (char c : code)
+        if (c < '0' || c > '9')
+            plain += c;
+    return plain.size() == code.size() ? nullptr : dict.find(Dict::Headings, plain);
+}
+
+// The independent-variable flags of a reaction type (213): after the sort
+// number comes one column per flag, flag d in the d-th column after the first.
+bool needs(const std::string& flags, int d)
+{
+    size_t i = 0;
+    while (i < flags.size() && i < 2 && flags[i] >= '0' && flags[i] <= '9')
+        ++i;
+    const size_t at = i + static_cast<size_t>(d);
+    return at < flags.size() && flags[at] == static_cast<char>('0' + d);
+}
+
+// Which data type of dictionary 24 answers an independent-variable flag.
+struct Requirement {
+    int flag;
+    std::string_view kind; // leading characters of the heading's kind
+    std::string_view name;
+    std::string_view product; // only when SF4 holds this
+};
+constexpr Requirement kRequirements[] = {
+    {3, "5", "SECONDARY ENERGY", ""},
+    {4, "6", "ANGLE", ""},
+    {5, "7", "COEFFICIENT NUMBER", ""},
+    {7, "91", "ELEMENT", "ELEM"},
+    {7, "92", "MASS", "MASS"},
+};
+
+bool compatible(std::string_view expected, std::string_view unit, bool uncertainty)
+{
+    if (expected == unit)
+        return true;
+    // Per-cent fits an uncertainty and any dimensionless value.
+    if (unit == "PC")
+        return uncertainty || expected == "NO";
+    return false;
+}
+
+} // namespace
+
+void ReactionTableCheck::subentry(int number)
+{
+    endSubentry();
+    m_subentry = number;
+    if (number <= 1)
+        m_entryCommon.clear();
+}
+
+void ReactionTableCheck::reaction(const PlacedText& code, std::string_view pointer)
+{
+    ReactionQuantity q = CheckReactionCode(m_sink, code);
+    q.pointer = std::string(Trim(pointer));
+    m_reactions.push_back(std::move(q));
+}
+
+const ReactionQuantity* ReactionTableCheck::quantityFor(std::string_view pointer) const
+{
+    if (m_reactions.empty())
+        return nullptr;
+    if (!pointer.empty()) {
+        for (const auto& r : m_reactions)
+            if (r.pointer == pointer)
+                return &r;
+        return nullptr;
+    }
+    // A heading without pointer under several reactions: only when they agree.
+    const ReactionQuantity& first = m_reactions.front();
+    for (const auto& r : m_reactions)
+        if (!r.unitsChecked || r.dimension != first.dimension)
+            return nullptr;
+    return &first;
+}
+
+void ReactionTableCheck::checkUnitDimension(const CodeInfo& heading, const CodeInfo& unit, std::string_view pointer,
+                                            const PlacedText& unitText)
+{
+    std::string expected = heading.dimension;
+    if (expected == "*") {
+        // The dimension of the quantity under REACTION; arbitrary units fit any.
+        const ReactionQuantity* q = quantityFor(pointer);
+        if (!q || !q->unitsChecked || unit.dimension == "NO")
+            return;
+        expected = q->dimension;
+    } else if (expected.empty() || expected.front() == '*') {
+        return; // an assumed or standard value: the units of another quantity
+    }
+    if (unit.dimension.empty() || compatible(expected, unit.dimension, isUncertainty(heading)))
+        return;
+    m_sink.at(Severity::Error, "Units incompatible with heading", unitText);
+}
+
+void ReactionTableCheck::table(bool data, int headerLine, int firstLine, const std::vector<std::string_view>& records,
+                               int fields)
+{
+    if (fields <= 0)
+        return;
+    const int perRow = (fields + kFieldsPerRecord - 1) / kFieldsPerRecord;
+    if (static_cast<int>(records.size()) < 2 * perRow)
+        return;
+    const CodeDictionary* dict = m_sink.dictionary();
+    const bool headings = m_sink.has(Dict::Headings);
+    const bool units = m_sink.has(Dict::Units);
+    if (data)
+        m_dataLine = headerLine;
+    std::vector<Heading>& into = m_subentry <= 1 ? m_entryCommon : m_headings;
+    std::vector<int> dependent; // fields holding a value of the quantity
+
+    for (int f = 0; f < fields; ++f) {
+        const int r = f / kFieldsPerRecord;
+        const int first = DataFieldFirstColumn(f % kFieldsPerRecord + 1);
+        const std::string_view headingRecord = records[static_cast<size_t>(r)];
+        const std::string_view unitRecord = records[static_cast<size_t>(perRow + r)];
+        const int headingLine = firstLine + r;
+        const int unitLine = firstLine + perRow + r;
+        const std::string_view headingField = Columns(headingRecord, first, first + kHeadingWidth - 1);
+        const std::string_view heading = Trim(headingField);
+        const std::string_view pointer = Trim(Columns(headingRecord, first + kHeadingWidth, first + kHeadingWidth));
+        const std::string_view unitField = Columns(unitRecord, first, first + kFieldWidth - 1);
+        const std::string_view unit = Trim(unitField);
+        if (heading.empty())
+            continue;
+        if (headingField.front() == ' ') {
+            const int b = first + static_cast<int>(headingField.find_first_not_of(' '));
+            m_sink.add(Severity::Error, kPass, "Heading not left-adjusted", headingLine, b,
+                       b + static_cast<int>(heading.size()) - 1);
+        }
+        PlacedText unitText;
+        if (unit.empty()) {
+            m_sink.add(Severity::Error, kPass, "Missing units", unitLine, first, first + kFieldWidth - 1);
+        } else {
+            const int b = first + static_cast<int>(unitField.find_first_not_of(' '));
+            unitText.append(unit, unitLine, b);
+            if (unitField.front() == ' ')
+                m_sink.at(Severity::Error, "Units not left-adjusted", unitText);
+        }
+        if (!pointer.empty() && m_subentry > 1
+            && std::none_of(m_reactions.begin(), m_reactions.end(), [&](const auto& q) { return q.pointer == pointer; })) {
+            const int c = first + kHeadingWidth;
+            m_sink.add(Severity::Error, kPass, "Pointer not defined under REACTION", headingLine, c, c);
+        }
+        const CodeInfo* h = headings ? findHeading(*dict, heading) : nullptr;
+        if (!h)
+            continue;
+        Heading seen;
+        seen.pointer = std::string(pointer);
+        seen.kind = h->kind;
+        seen.value = !isUncertainty(*h);
+        if (!h->kind.empty() && h->kind.front() == '2' && seen.value)
+            dependent.push_back(f);
+        into.push_back(std::move(seen));
+        if (units && !unitText.empty())
+            if (const CodeInfo* u = dict->find(Dict::Units, unit))
+                checkUnitDimension(*h, *u, pointer, unitText);
+    }
+
+    // Every row of a DATA table gives the quantity at least once.
+    if (!data || dependent.empty())
+        return;
+    for (size_t row = static_cast<size_t>(2 * perRow); row + static_cast<size_t>(perRow) <= records.size();
+         row += static_cast<size_t>(perRow)) {
+        const bool given = std::any_of(dependent.begin(), dependent.end(), [&](int f) {
+            const int first = DataFieldFirstColumn(f % kFieldsPerRecord + 1);
+            return !IsBlank(Columns(records[row + static_cast<size_t>(f / kFieldsPerRecord)], first, first + kFieldWidth - 1));
+        });
+        if (!given) {
+            const int f = dependent.front();
+            const int first = DataFieldFirstColumn(f % kFieldsPerRecord + 1);
+            m_sink.add(Severity::Error, kPass, "Missing dependent variable",
+                       firstLine + static_cast<int>(row) + f / kFieldsPerRecord, first, first + kFieldWidth - 1);
+        }
+    }
+}
+
+void ReactionTableCheck::endSubentry()
+{
+    if (m_dataLine > 0 && m_sink.has(Dict::Headings)) {
+        for (const auto& q : m_reactions) {
+            if (!q.known || q.flags.empty())
+                continue;
+            for (const auto& need : kRequirements) {
+                if (!needs(q.flags, need.flag))
+                    continue;
+                if (!need.product.empty() && q.product.find(need.product) == std::string::npos)
+                    continue;
+                auto answers = [&](const Heading& h) {
+                    return h.value && h.kind.starts_with(need.kind) && (h.pointer.empty() || h.pointer == q.pointer);
+                };
+                if (std::any_of(m_headings.begin(), m_headings.end(), answers)
+                    || std::any_of(m_entryCommon.begin(), m_entryCommon.end(), answers))
+                    continue;
+                m_sink.add(Severity::Error, kPass, PadRight("Missing independent variable", 40) + std::string(need.name),
+                           m_dataLine);
+                m_sink.lastWithoutRecord();
+            }
+        }
+    }
+    m_reactions.clear();
+    m_headings.clear();
+    m_dataLine = 0;
+}
+
+} // namespace caldera

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "tools/checkcontext.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace caldera {
+
+// Holds the REACTION codes of a subentry against its COMMON and DATA tables
+// (and the COMMON of subentry 001): the independent variables each quantity
+// needs, units of the dimension each heading takes, pointers, blank units and
+// dependent variables, the layout of headings, units and numbers.
+class ReactionTableCheck {
+public:
+    explicit ReactionTableCheck(CheckSink& sink) : m_sink(sink) {}
+
+    // A SUBENT record: what the last subentry gathered is checked and dropped.
+    void subentry(int number);
+    // One REACTION code (text inside its outer parentheses) with its pointer.
+    void reaction(const PlacedText& code, std::string_view pointer);
+    // A COMMON or DATA section whose record structure is sound: its header
+    // record, its records up to the end record and N1.
+    void table(bool data, int headerLine, int firstLine, const std::vector<std::string_view>& records, int fields);
+    // The end of a subentry (ENDSUBENT, or the end of the entry).
+    void endSubentry();
+
+private:
+    struct Heading {
+        std::string pointer;
+        std::string kind;   // dictionary 24 data type, subtype, family
+        bool value = false; // a value or range limit, not an uncertainty
+    };
+
+    [[nodiscard]] const ReactionQuantity* quantityFor(std::string_view pointer) const;
+    void checkUnitDimension(const CodeInfo& heading, const CodeInfo& unit, std::string_view pointer,
+                            const PlacedText& unitText);
+
+    CheckSink& m_sink;
+    int m_subentry = 0;
+    std::vector<ReactionQuantity> m_reactions;
+    std::vector<Heading> m_entryCommon; // COMMON of subentry 001
+    std::vector<Heading> m_headings;    // COMMON and DATA of this subentry
+    int m_dataLine = 0;
+};
+
+} // namespace caldera
