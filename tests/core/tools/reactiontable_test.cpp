@@ -3,6 +3,7 @@
 #include "tools/codedictionary.h"
 #include "tools/exforchecker.h"
 
+#include "backupdictionary.h"
 #include "samplefiles.h"
 
 #include <gtest/gtest.h>
@@ -23,19 +24,7 @@ const fs::path kExfor(CALDERA_EXFOR_DIR);
 
 const MemoryCodeDictionary& dictionary()
 {
-    static const MemoryCodeDictionary dict = [] {
-        MemoryCodeDictionary d;
-        std::string error;
-        EXPECT_TRUE(LoadDanielBackup((kExfor / "dan_back_new.9129").string(), d, error)) << error;
-        return d;
-    }();
-    return dict;
-}
-
-std::string describe(const CheckFinding& f)
-{
-    return std::string(f.severity == Severity::Error ? "E" : "W") + " " + f.message + " @" + std::to_string(f.line)
-           + ":" + std::to_string(f.firstColumn) + "-" + std::to_string(f.lastColumn);
+    return test::BackupDictionary();
 }
 
 std::string joined(const std::vector<std::string>& ls)
@@ -44,6 +33,12 @@ std::string joined(const std::vector<std::string>& ls)
     for (const auto& l : ls)
         out += l + "\n";
     return out;
+}
+
+std::string describe(const CheckFinding& f)
+{
+    return std::string(f.severity == Severity::Error ? "E" : "W") + " " + f.message + " @" + std::to_string(f.line)
+           + ":" + std::to_string(f.firstColumn) + "-" + std::to_string(f.lastColumn);
 }
 
 // The findings a changed copy of a file has and the file itself has not.
