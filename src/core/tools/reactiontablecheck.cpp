@@ -1,8 +1,10 @@
 #include "tools/reactiontablecheck.h"
 
+#include "datatable/numbertext.h"
 #include "entry/record.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace caldera {
 
@@ -54,6 +56,28 @@ constexpr Requirement kRequirements[] = {
     {7, "91", "ELEMENT", "ELEM"},
     {7, "92", "MASS", "MASS"},
 };
+
+// Old entries leave blanks between mantissa and exponent ("2.53   -08",
+// "0.5   E+06"); a blank anywhere else splits the number.
+bool blankInside(std::string_view number)
+{
+    bool gap = false;
+    for (size_t i = 0; i < number.size(); ++i) {
+        if (number[i] != ' ')
+            continue;
+        size_t e = i;
+        while (e < number.size() && number[e] == ' ')
+            ++e;
+        const char before = number[i - 1], after = number[e];
+        const bool mantissaEnd = (before >= '0' && before <= '9') || before == '.';
+        const bool exponent = after == 'E' || after == 'e' || after == '+' || after == '-';
+        if (gap || !mantissaEnd || !exponent)
+            return true;
+        gap = true;
+        i = e;
+    }
+    return false;
+}
 
 bool compatible(std::string_view expected, std::string_view unit, bool uncertainty)
 {
@@ -133,6 +157,7 @@ void ReactionTableCheck::table(bool data, int headerLine, int firstLine, const s
         m_dataLine = headerLine;
     std::vector<Heading>& into = m_subentry <= 1 ? m_entryCommon : m_headings;
     std::vector<int> dependent; // fields holding a value of the quantity
+    bool sortedFirst = false;   // the first column is an independent variable
 
     for (int f = 0; f < fields; ++f) {
         const int r = f / kFieldsPerRecord;
@@ -176,10 +201,50 @@ void ReactionTableCheck::table(bool data, int headerLine, int firstLine, const s
         seen.value = !isUncertainty(*h);
         if (!h->kind.empty() && h->kind.front() == '2' && seen.value)
             dependent.push_back(f);
+        if (f == 0 && seen.value && h->kind.size() >= 1 && h->kind.front() >= '3' && h->kind.front() <= '9')
+            sortedFirst = true;
         into.push_back(std::move(seen));
         if (units && !unitText.empty())
             if (const CodeInfo* u = dict->find(Dict::Units, unit))
                 checkUnitDimension(*h, *u, pointer, unitText);
+    }
+
+    // Values: no blank inside a number; in DATA the first column, when it is
+    // an independent variable, runs one way.
+    const size_t valuesFrom = static_cast<size_t>(2 * perRow);
+    for (size_t rec = valuesFrom; rec < records.size(); ++rec) {
+        const int part = static_cast<int>((rec - valuesFrom) % static_cast<size_t>(perRow));
+        for (int f = 1; f <= kFieldsPerRecord && part * kFieldsPerRecord + f <= fields; ++f) {
+            const int first = DataFieldFirstColumn(f);
+            const std::string_view field = Columns(records[rec], first, first + kFieldWidth - 1);
+            const std::string_view number = Trim(field);
+            if (number.empty() || !IsExforNumber(number) || !blankInside(number))
+                continue;
+            const int b = first + static_cast<int>(field.find_first_not_of(' '));
+            m_sink.add(Severity::Error, kPass, "Blank within numeric field", firstLine + static_cast<int>(rec), b,
+                       b + static_cast<int>(number.size()) - 1);
+        }
+    }
+    if (data && sortedFirst) {
+        int direction = 0;
+        std::optional<double> last;
+        for (size_t rec = valuesFrom; rec < records.size(); rec += static_cast<size_t>(perRow)) {
+            const std::string_view field = Columns(records[rec], 1, kFieldWidth);
+            const auto v = blankInside(Trim(field)) ? std::nullopt : ParseNumber(ExforToENotation(field));
+            if (!v)
+                continue; // reported above, or not a number
+            if (last && *v != *last) {
+                const int step = *v > *last ? 1 : -1;
+                if (direction == 0) {
+                    direction = step;
+                } else if (step != direction) {
+                    m_sink.add(Severity::Error, kPass, "Independent variable not in order",
+                               firstLine + static_cast<int>(rec), 1, kFieldWidth);
+                    break;
+                }
+            }
+            last = v;
+        }
     }
 
     // Every row of a DATA table gives the quantity at least once.

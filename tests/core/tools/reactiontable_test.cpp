@@ -112,6 +112,10 @@ TEST(ReactionTable, PlantedFaultsAreReportedOnTheirRecord)
         {"blank unit", "A1224.x4", {{39, "MEV                   MB"}}, "E Missing units @39:12-22"},
         {"heading not left-aligned", "A1224.x4", {{38, "EN          DATA-CM   DATA-ERR"}},
          "E Heading not left-adjusted @38:13-19"},
+        {"blank inside a number", "A1224.x4", {{41, "     0.3 87      996.9       83.3"}},
+         "E Blank within numeric field @41:6-11"},
+        {"energies out of order", "A1224.x4", {{42, "      0.314      942.6       75.0"}},
+         "E Independent variable not in order @42:1-11"},
         {"unit not left-aligned", "A1224.x4", {{39, "MEV         MB        MB"}}, "E Units not left-adjusted @39:13-14"},
         {"product missing", "A1224.x4", {{27, "REACTION   (2-HE-3(D,P),,DA,,4PI)"}},
          "E " + missing("Missing code in", "field  4") + " @27:24-24"},
@@ -144,6 +148,7 @@ TEST(ReactionTable, CleanVariantsStayClean)
     const std::pair<const char*, std::map<int, std::string>> cases[] = {
         {"DATA-ERR in per-cent", {{39, "MEV        MB         PER-CENT"}}},
         {"data in arbitrary units", {{39, "MEV        ARB-UNITS  ARB-UNITS"}}},
+        {"blanks between mantissa and exponent", {{41, "   3.87  -1      996.9    8.33 E1"}}},
         {"pointer matching a REACTION pointer", {{27, "REACTION  1(2-HE-3(D,P)2-HE-4,,DA,,4PI)"}, {38, "EN         DATA-CM   1DATA-ERR  1"}}},
     };
     for (const auto& [what, changes] : cases) {
