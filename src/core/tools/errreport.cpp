@@ -48,7 +48,8 @@ std::string caretLine(const std::vector<const CheckFinding*>& group)
         const size_t last = static_cast<size_t>(kIndent + f->lastColumn);
         if (out.size() < last)
             out.resize(last, ' ');
-        for (int c = f->firstColumn; c <= f->lastColumn; ++c)
+        // A finding without columns shares the record but marks nothing.
+        for (int c = std::max(f->firstColumn, 1); c <= f->lastColumn; ++c)
             out[static_cast<size_t>(kIndent + c - 1)] = '^';
     }
     return out;

@@ -262,8 +262,12 @@ UnitResult checkUnit(CheckSink& sink, const PlacedUnit& u, int line)
         if (sink.has(Dict::Processes) && !processKnown(*dict, f[S::SF3]))
             sink.at(Severity::Error, fieldMessage("Illegal code in", 3), u.field(S::SF3));
     }
-    if (sink.has(Dict::DataTypes) && !f[S::SF9].empty() && !dict->find(Dict::DataTypes, f[S::SF9]))
-        sink.at(Severity::Error, fieldMessage("Illegal code in", 9), u.field(S::SF9));
+    if (sink.has(Dict::DataTypes) && !f[S::SF9].empty()) {
+        if (const CodeInfo* type = dict->find(Dict::DataTypes, f[S::SF9]))
+            sink.reportStatus(*type, u.field(S::SF9));
+        else
+            sink.at(Severity::Error, fieldMessage("Illegal code in", 9), u.field(S::SF9));
+    }
     if (!sink.has(Dict::Quantities))
         return r;
 

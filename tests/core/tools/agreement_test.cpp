@@ -56,19 +56,6 @@ const Deliberate kDeliberate[] = {
     {"prelim.1470", Side::OnlyOurs, 2, "*", "contents checked after a structure error"},
 };
 
-// REACTION checks still being built (subfields SF2-SF9, REACTION against the
-// data table): not deliberate. Each line must still be met, so this table
-// empties as those checks land.
-const Deliberate kNotYetChecked[] = {
-    {"21798.x4", Side::OnlyReference, 2, "Nonspecific REACTION; units not checked", "no SF4 check yet"},
-    {"21798.x4", Side::OnlyReference, 2, "Missing code in                         field  4", "no SF4 check yet"},
-    {"30418.x4", Side::OnlyReference, 2, "Nonspecific REACTION; units not checked", "no SF4 check yet"},
-    {"B0050.x4", Side::OnlyReference, 2, "Obsolete code", "no SF9 check yet (EXP)"},
-    {"O0232.x4", Side::OnlyReference, 2, "Obsolete code", "no SF9 check yet (EXP)"},
-    {"J1484.x4", Side::OnlyReference, 2, "Use of nuclide in field not in Dict.227", "no SF4 check yet"},
-    {"J1484.x4", Side::OnlyReference, 2, "Missing independent variable            ANGLE", "no table check yet"},
-};
-
 bool explains(const Deliberate& d, const std::string& file, Side side, const ErrFinding& f)
 {
     return file == d.file && side == d.side && (d.pass == 0 || d.pass == f.pass)
@@ -87,7 +74,6 @@ fs::path inputOf(const fs::path& err)
 TEST(Agreement, FindingForFindingWithTheReferenceResults)
 {
     std::vector<Deliberate> allowed(std::begin(kDeliberate), std::end(kDeliberate));
-    allowed.insert(allowed.end(), std::begin(kNotYetChecked), std::end(kNotYetChecked));
     std::vector<bool> used(allowed.size(), false);
     std::vector<fs::path> refs;
     for (const auto& e : fs::directory_iterator(kExfor / "reference"))

@@ -15,8 +15,11 @@ TEST(HtmlView, ShowsBibTablesAndReactionExpansions)
     std::string text, error;
     ASSERT_TRUE(ReadTextFile((fs::path(CALDERA_EXFOR_DIR) / "entries" / "A1224.x4").string(), text, error));
     MemoryCodeDictionary dict;
-    dict.add(Dict::Quantities, ",DA,,4PI", {.status = CodeStatus::Current, .expansion = "Differential c/s d/dA * 4pi"});
-    dict.add(Dict::Nuclides, "2-HE-3", {.status = CodeStatus::Current, .expansion = "Helium 3"});
+    CodeInfo quantity, nuclide;
+    quantity.expansion = "Differential c/s d/dA * 4pi";
+    nuclide.expansion = "Helium 3";
+    dict.add(Dict::Quantities, ",DA,,4PI", quantity);
+    dict.add(Dict::Nuclides, "2-HE-3", nuclide);
     const std::string html = FormatEntryHtml(text, "A1224 & co", &dict);
     EXPECT_NE(html.find("<title>A1224 &amp; co</title>"), std::string::npos);
     EXPECT_NE(html.find("<dt>TITLE</dt>"), std::string::npos);
