@@ -1,9 +1,11 @@
 // REACTION codes held against the dictionaries and against their data tables.
 #include "tools/checkcontext.h"
 #include "tools/codedictionary.h"
+#include "tools/errreport.h"
 #include "tools/exforchecker.h"
 
 #include "backupdictionary.h"
+#include "errfindings.h"
 #include "samplefiles.h"
 
 #include <gtest/gtest.h>
@@ -180,76 +182,33 @@ TEST(ReactionTable, SubfieldsAgainstTheDictionaries)
 }
 
 // The REACTION and table findings of the NRDC checker on the reference files:
-// the same severity, message, unit and record, and no more.
+// the same severity, message, unit, record and marks, and no more.
 TEST(ReactionTable, AgreesWithTheReferenceResultFiles)
 {
     const std::vector<std::string> ours = {"Missing independent variable", "Missing code in", "Illegal code in",
                                            "Nonspecific REACTION", "Use of nuclide", "Units", "Heading not",
                                            "Pointer not", "Missing dependent", "Missing units", "Quantity not",
-                                           "Target not"};
-    auto relevant = [&](std::string_view message) {
-        return std::any_of(ours.begin(), ours.end(), [&](const std::string& o) { return message.starts_with(o); });
+                                           "Target not", "Blank within", "Independent variable"};
+    auto relevant = [&](const test::ErrFile& file) {
+        std::multiset<std::string> out;
+        for (const auto& f : file.findings)
+            if (std::any_of(ours.begin(), ours.end(), [&](const std::string& o) { return f.message.starts_with(o); }))
+                out.insert(f.describe());
+        return out;
     };
-    auto trimRight = [](std::string s) {
-        while (!s.empty() && (s.back() == ' ' || s.back() == '\r'))
-            s.pop_back();
-        return s;
-    };
-    int compared = 0;
+    size_t compared = 0;
     for (const auto& e : fs::directory_iterator(kExfor / "reference")) {
         if (e.path().extension() != ".err")
             continue;
         const std::string name = e.path().stem().string();
         const fs::path input = name.starts_with("prelim") ? kExfor / "trans" / name : kExfor / "entries" / name;
-        // "E|message|unit|record": findings with their record share it once the messages are written.
-        std::multiset<std::string> expected, got;
-        std::vector<std::string> pending;
-        for (const auto& l : lines(readFile(e.path()))) {
-            const bool error = l.starts_with("  **  "), warning = l.starts_with("  ??  WARNING  ");
-            if (error || warning) {
-                const size_t lead = error ? 6 : 15;
-                const std::string message = trimRight(l.substr(lead, std::min<size_t>(l.size(), 73) - lead));
-                const std::string unit = l.size() >= 81 ? l.substr(73, 8) : "";
-                if (!unit.empty() && l.find_first_not_of(' ', 73) != std::string::npos && trimRight(unit).size() == 8) {
-                    // Written with its unit: no record follows when the next line is blank.
-                    pending.push_back((error ? "E|" : "W|") + message + "|" + unit);
-                } else {
-                    pending.push_back((error ? "E|" : "W|") + message + "|");
-                }
-                continue;
-            }
-            if (l.size() > 81 && l.starts_with("       ") && l.find_first_not_of(' ') < 73) {
-                const std::string record = trimRight(l.substr(7, 66));
-                const std::string unit = l.substr(73, 8);
-                for (auto& p : pending) {
-                    if (p.back() == '|')
-                        p += unit;
-                    expected.insert(p + "|" + record);
-                }
-                pending.clear();
-                continue;
-            }
-            if (l.find('^') == std::string::npos) {
-                for (const auto& p : pending)
-                    expected.insert(p + "|");
-                pending.clear();
-            }
-        }
-        std::erase_if(expected, [&](const std::string& f) { return !relevant(f.substr(2)); });
         const std::string text = readFile(input);
-        const auto records = lines(text);
-        for (const auto& f : CheckExforText(text, &dictionary()).findings) {
-            if (!relevant(f.message))
-                continue;
-            const std::string record = f.withRecord && f.line > 0
-                                           ? trimRight(records[static_cast<size_t>(f.line - 1)].substr(0, 66))
-                                           : "";
-            got.insert((f.severity == Severity::Error ? "E|" : "W|") + trimRight(f.message) + "|" + f.accession
-                       + f.subentry + "|" + record);
-        }
-        EXPECT_EQ(got, expected) << name;
-        compared += static_cast<int>(expected.size());
+        const auto expected = relevant(test::ParseErrFile(readFile(e.path())));
+        EXPECT_EQ(relevant(test::ParseErrFile(FormatCheckReport(CheckExforText(text, &dictionary()), text, name))),
+                  expected)
+            << name;
+        compared += expected.size();
     }
     // The reference files do hold such findings (J1484, 21798, 30418).
-    EXPECT_GE(compared, 15);
+    EXPECT_GE(compared, 15u);
 }
