@@ -244,9 +244,9 @@ private slots:
             click(dlg->okButton());
             QVERIFY(dlg->isVisible());
             retype(dlg->placement()->numberEdit(), QStringLiteral("9"));
+            // Return in the number edit is OK (it once opened the help).
             QTest::keyClick(dlg->placement()->numberEdit(), Qt::Key_Return);
-            if (dlg->isVisible())
-                click(dlg->okButton());
+            QVERIFY(!dlg->isVisible());
             seen = true;
         });
         trigger("inpSubWizard");
