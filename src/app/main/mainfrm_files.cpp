@@ -174,7 +174,7 @@ void TMainFrm::newEmptyFile()
     }
     const std::string path = m_workspace.nextEmptyName(m_settings.lastOpenCatalog);
     std::string error;
-    if (!WriteFileAtomic(path, {}, error)) {
+    if (!WriteFileAtomic(path, std::string_view(), error)) {
         m_prompter->error("Error of new file creation.");
         return;
     }

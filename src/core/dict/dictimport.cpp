@@ -10,14 +10,12 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <memory>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace caldera {
 
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -96,7 +94,7 @@ struct Dict {
     size_t headerLine = 0;
     int number = 0;
     std::string name;
-    int announced = 0;
+    long long announced = 0;
     DictLayout layout;
     std::vector<Field> fields;
     int codeColumn = -1;
@@ -155,7 +153,13 @@ bool parseHeader(std::string_view line, size_t lineNo, Dict& d, std::string& err
     d.headerLine = lineNo;
     d.number = static_cast<int>(number);
     d.name = std::string(nameBegin, static_cast<size_t>(nameEnd - nameBegin));
-    d.announced = static_cast<int>(count);
+    // The summary counts in int: a count beyond it is no real dictionary.
+    if (count > std::numeric_limits<int>::max()) {
+        error = lineError(lineNo, "dictionary " + std::to_string(number) + " announces " + std::to_string(count) +
+                                      " codes, more than an import can hold");
+        return false;
+    }
+    d.announced = count;
 
     // The first format is the code's own (columns 16-45); the fields follow.
     const std::vector<std::string> fieldFormats(formats.begin() + 1, formats.end());
@@ -200,8 +204,28 @@ bool parseHeader(std::string_view line, size_t lineNo, Dict& d, std::string& err
     return true;
 }
 
+// A control byte in a record shifts or hides what the dictionaries list (a NUL
+// inside a code shows as "PC^@FIS/MEV").
+bool refuseControlBytes(std::string_view line, size_t lineNo, std::string& error)
+{
+    for (size_t k = 0; k < line.size(); ++k) {
+        const auto c = static_cast<unsigned char>(line[k]);
+        if (c >= 0x20 && c != 0x7F)
+            continue;
+        static const char* const kHex = "0123456789ABCDEF";
+        const std::string byte = {'0', 'x', kHex[c >> 4], kHex[c & 15]};
+        const bool inCode = k >= kCodeCol && k < kCodeCol + kCodeLen;
+        error = lineError(lineNo, "control byte " + byte + " in column " + std::to_string(k + 1) +
+                                      (inCode ? " (inside the code)" : ""));
+        return false;
+    }
+    return true;
+}
+
 bool parseCode(std::string_view line, size_t lineNo, Dict& d, std::string& error)
 {
+    if (!refuseControlBytes(line, lineNo, error))
+        return false;
     const std::string status(Trim(cut(line, kStatusCol, 3)));
     bool knownStatus = false;
     for (const char* s : kStatusFlags)
@@ -407,7 +431,7 @@ bool ImportDictionaryText(std::string_view text, const std::string& outPath, Dic
         }
         if (inHeaders) {
             Dict d;
-            if (!parseHeader(line, lineNo, d, error))
+            if (!refuseControlBytes(line, lineNo, error) || !parseHeader(line, lineNo, d, error))
                 return false;
             if (byNumber.count(d.number)) {
                 error = lineError(lineNo, "dictionary " + std::to_string(d.number) + " has a second header line");
@@ -439,7 +463,7 @@ bool ImportDictionaryText(std::string_view text, const std::string& outPath, Dic
         return false;
     }
     for (const Dict& d : dicts) {
-        if (static_cast<int>(d.rows.size()) != d.announced) {
+        if (static_cast<long long>(d.rows.size()) != d.announced) {
             error = lineError(d.headerLine, "dictionary " + std::to_string(d.number) + " announces " +
                                                 std::to_string(d.announced) + " codes, the backup holds " +
                                                 std::to_string(d.rows.size()));
@@ -447,30 +471,16 @@ bool ImportDictionaryText(std::string_view text, const std::string& outPath, Dic
         }
     }
 
-    const fs::path target(outPath);
-    const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string tmpl = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = mkstemp(tmpl.data());
-    if (fd < 0) {
-        error = outPath + ": " + std::strerror(errno);
+    // Journaling and syncing inside SQLite buy nothing for a file nobody sees
+    // until the rename; the shared helper syncs it before renaming.
+    const bool written = WriteFileAtomic(
+        outPath, [&dicts](int, const std::string& tmp, std::string& err) { return writeStore(dicts, tmp, err); },
+        error);
+    if (!written)
         return false;
-    }
-    ::close(fd);
-    if (!writeStore(dicts, tmpl, error)) {
-        error = outPath + ": " + error;
-        ::unlink(tmpl.c_str());
-        return false;
-    }
-    ::chmod(tmpl.c_str(), 0644);
-    std::error_code ec;
-    fs::rename(tmpl, target, ec);
-    if (ec) {
-        error = outPath + ": " + ec.message();
-        ::unlink(tmpl.c_str());
-        return false;
-    }
     for (const Dict& d : dicts) {
-        summary.dictionaries.push_back({d.number, d.name, d.announced, static_cast<int>(d.rows.size())});
+        summary.dictionaries.push_back(
+            {d.number, d.name, static_cast<int>(d.announced), static_cast<int>(d.rows.size())});
         summary.codes += static_cast<int>(d.rows.size());
     }
     return true;

@@ -4,8 +4,9 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <filesystem>
+#include <mutex>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace caldera {
@@ -39,10 +40,62 @@ bool ReadTextFile(const std::string& path, std::string& text, std::string& error
     return true;
 }
 
-bool WriteFileAtomic(const std::string& path, std::string_view data, std::string& error,
+bool LooksBinary(std::string_view bytes)
+{
+    size_t control = 0;
+    for (const char ch : bytes) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == 0)
+            return true;
+        if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f') || c == 0x7F)
+            ++control;
+    }
+    return control * 2 > bytes.size();
+}
+
+std::string WriteTargetOf(const std::string& path)
+{
+    fs::path p(path);
+    // A loop of links ends after as many steps as the system itself follows.
+    for (int step = 0; step < 40; ++step) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(p, ec)))
+            break;
+        const fs::path next = fs::read_symlink(p, ec);
+        if (ec)
+            break;
+        p = next.is_absolute() ? next : p.parent_path() / next;
+    }
+    return p.lexically_normal().string();
+}
+
+namespace {
+
+// Mode bits of a new file: read and write for all, less the umask.
+mode_t newFileMode()
+{
+    static std::mutex m;
+    const std::lock_guard lock(m);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+void syncFolder(const fs::path& dir)
+{
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        (void)::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+bool WriteFileAtomic(const std::string& path, const AtomicFiller& fill, std::string& error,
                      const std::string& backupPath)
 {
-    const fs::path target(path);
+    const fs::path target(WriteTargetOf(path));
     const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::string tmpl = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
     const int fd = mkstemp(tmpl.data());
@@ -56,30 +109,29 @@ bool WriteFileAtomic(const std::string& path, std::string_view data, std::string
         ::unlink(tmpl.c_str());
         return false;
     };
-    size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t w = ::write(fd, data.data() + done, data.size() - done);
-        if (w < 0) {
-            if (errno == EINTR)
-                continue;
-            return fail(std::strerror(errno));
-        }
-        done += static_cast<size_t>(w);
-    }
+    std::string fillError;
+    if (!fill(fd, tmpl, fillError))
+        return fail(fillError);
+    // Any descriptor of the file flushes what every writer put in it.
     if (::fsync(fd) != 0)
         return fail(std::strerror(errno));
-    // Keep the permissions of the file we replace.
-    std::error_code ec;
-    const auto st = fs::status(target, ec);
-    if (!ec && fs::exists(st))
-        fs::permissions(tmpl, st.permissions(), ec);
-    else
-        ::fchmod(fd, 0644);
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0) {
+        // Only root or the owner may give a file away; a plain user keeps what
+        // the system allows (the group, when the user is in it).
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0)
+            (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+        // After the owner: a change of owner may clear the set-id bits.
+        (void)::fchmod(fd, old.st_mode & 07777);
+    } else {
+        (void)::fchmod(fd, newFileMode());
+    }
     if (::close(fd) != 0) {
         ::unlink(tmpl.c_str());
         error = path + ": " + std::strerror(errno);
         return false;
     }
+    std::error_code ec;
     if (!backupPath.empty() && fs::exists(target, ec)) {
         fs::copy_file(target, backupPath, fs::copy_options::overwrite_existing, ec);
         if (ec) {
@@ -88,12 +140,35 @@ bool WriteFileAtomic(const std::string& path, std::string_view data, std::string
             return false;
         }
     }
-    if (std::rename(tmpl.c_str(), path.c_str()) != 0) {
+    if (std::rename(tmpl.c_str(), target.c_str()) != 0) {
         error = path + ": " + std::strerror(errno);
         ::unlink(tmpl.c_str());
         return false;
     }
+    syncFolder(dir);
     return true;
+}
+
+bool WriteFileAtomic(const std::string& path, std::string_view data, std::string& error,
+                     const std::string& backupPath)
+{
+    return WriteFileAtomic(
+        path,
+        [data](int fd, const std::string&, std::string& err) {
+            size_t done = 0;
+            while (done < data.size()) {
+                const ssize_t w = ::write(fd, data.data() + done, data.size() - done);
+                if (w < 0) {
+                    if (errno == EINTR)
+                        continue;
+                    err = std::strerror(errno);
+                    return false;
+                }
+                done += static_cast<size_t>(w);
+            }
+            return true;
+        },
+        error, backupPath);
 }
 
 } // namespace caldera

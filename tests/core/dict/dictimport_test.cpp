@@ -157,6 +157,13 @@ TEST(DictImport, BadInputNamesTheLineAndLeavesTheOldStoreWhole)
     count.dictionary(3, "Institutes", "A17,A03,A01,A03,A53,A15");
     count.code(3, "TRA", "1USALAS", {});
     count.announce(3, 2);
+    // 2^32 + 1 codes announced for one: narrowed to int it would read 1.
+    std::string hugeCount = header;
+    hugeCount.replace(hugeCount.find(" 1\n"), 3, " 4294967297\n");
+    std::string nulInCode = line;
+    nulInCode[17] = '\0';
+    std::string escInText = line;
+    escInText[50] = '\x1B';
     BackupFixture number;
     number.dictionary(227, "Nuclides", "A12,A06,I07,A01,A06,A01,E11,A03,E11,E12,A21");
     number.code(227, "TRA", "92-U-235", {"", "92x235"});
@@ -171,6 +178,11 @@ TEST(DictImport, BadInputNamesTheLineAndLeavesTheOldStoreWhole)
         {"date", header + badDate, "line 3: bad date"},
         {"count", count.text(), "line 1: dictionary 3 announces 2 codes, the backup holds 1"},
         {"integer", number.text(), "line 3: dictionary 227, NumericalEquiv: '92x235' is not an integer"},
+        {"huge count", hugeCount + line, "line 1: dictionary 3 announces 4294967297 codes, more than an import"},
+        {"count beyond 64 bits", header.substr(0, header.find(" 1\n")) + " 99999999999999999999\n" + line,
+         "line 1: dictionary header without"},
+        {"NUL in code", header + nulInCode, "line 3: control byte 0x00 in column 18 (inside the code)"},
+        {"escape in text", header + escInText, "line 3: control byte 0x1B in column 51"},
     };
     for (const auto& c : cases) {
         error.clear();

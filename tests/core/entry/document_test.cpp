@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace caldera;
 
@@ -117,4 +118,54 @@ TEST_F(TextFileTest, FailuresLeaveTheOldFileAndSayWhy)
     EXPECT_FALSE(WriteFileAtomic((m_dir / "nofolder" / "x").string(), "new", err));
     ASSERT_TRUE(ReadTextFile(path, read, err));
     EXPECT_EQ(read, "keep");
+}
+
+TEST_F(TextFileTest, WritesThroughLinksAndKeepsTheModeOfWhatItReplaces)
+{
+    namespace fs = std::filesystem;
+    std::string err, read;
+    fs::create_directories(m_dir / "real");
+    const fs::path real = m_dir / "real" / "10319.x4";
+    ASSERT_TRUE(WriteFileAtomic(real.string(), "old\n", err)) << err;
+    ::chmod(real.c_str(), 0640);
+    // A relative link, and a link to that link.
+    fs::create_symlink("real/10319.x4", m_dir / "link.x4");
+    fs::create_symlink(m_dir / "link.x4", m_dir / "link2.x4");
+    const std::string link = (m_dir / "link2.x4").string();
+    EXPECT_EQ(WriteTargetOf(link), real.string());
+    ASSERT_TRUE(WriteFileAtomic(link, "new\n", err, link + ".bak")) << err;
+    EXPECT_TRUE(fs::is_symlink(m_dir / "link2.x4"));
+    EXPECT_TRUE(fs::is_symlink(m_dir / "link.x4"));
+    ASSERT_TRUE(ReadTextFile(real.string(), read, err));
+    EXPECT_EQ(read, "new\n");
+    ASSERT_TRUE(ReadTextFile(link + ".bak", read, err));
+    EXPECT_EQ(read, "old\n");
+    struct stat st {};
+    ASSERT_EQ(::stat(real.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(st.st_uid, ::geteuid());
+
+    // A new file: the usual mode under the umask, not a fixed one.
+    const mode_t before = ::umask(027);
+    ASSERT_TRUE(WriteFileAtomic((m_dir / "new.x4").string(), "x", err)) << err;
+    ::umask(before);
+    ASSERT_EQ(::stat((m_dir / "new.x4").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST(TextFile, BinaryBytesAreToldFromText)
+{
+    struct Case {
+        std::string bytes;
+        bool binary;
+    };
+    const Case cases[] = {
+        {"ENTRY            10319\r\nTITLE      \xE9t\xE9\tx\f\n", false},
+        {"", false},
+        {std::string("ELF\0\0\1", 6), true},
+        {"\x01\x02\x03\x04" "ab", true},
+        {"ab\x01" "cd", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LooksBinary(c.bytes), c.binary) << c.bytes;
 }
