@@ -2,6 +2,7 @@
 // its questions, reopen list, restart.
 #include "dict/tdtmd.h"
 #include "entry/textfile.h"
+#include "main/workspace.h"
 #include "main/exfeditor.h"
 #include "main/mainfrm.h"
 #include "main/mainmenus.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -424,6 +426,216 @@ private slots:
         QCOMPARE(w->documentCount(), 1);
         QCOMPARE(w->activeEditor()->document().line(1), std::string_view("ENTRY            99997"));
         QVERIFY(!w->activeEditor()->document().isModified());
+        closeQuietly(*w);
+    }
+
+    // Entry number "Set" onto the name of another file: a file open in
+    // another tab is refused, an existing one replaced only after asking.
+    void entryNumberSetNeverReplacesAFileSilently()
+    {
+        auto w = makeWindow();
+        const QString a = copyOf("10333.x4");
+        const QString b = copyOf("10319.x4");
+        const QByteArray original = readAll(b);
+        w->openFiles({b, a});
+        QCOMPARE(w->activeIndex(), 1);
+        auto setNumber = [&] {
+            w->entryNumberEdit()->setText(QStringLiteral("10319"));
+            w->action(QStringLiteral("EntrNmbSet"))->trigger();
+        };
+
+        m_prompter.answer(Answer::Yes); // "Save file under new name?"
+        setNumber();
+        QCOMPARE(m_prompter.texts(),
+                 (std::vector<std::string>{"Save file under new name?", OpenInAnotherTabMessage(b.toStdString())}));
+        QCOMPARE(m_prompter.messages().back().kind, ScriptedPrompter::Kind::Error);
+        QCOMPARE(readAll(b), original);
+        QCOMPARE(w->documentTabs()->tabText(1), QStringLiteral("10333.x4"));
+        QVERIFY(w->activeEditor()->document().isModified());
+
+        // Closed there, the file is on disk: asked, and No keeps it whole.
+        w->activateDocument(0);
+        QVERIFY(w->closeActive());
+        m_prompter.clear();
+        m_prompter.answer(Answer::Yes);
+        m_prompter.answer(Answer::No); // "File ... exists. Replace it?"
+        setNumber();
+        QCOMPARE(m_prompter.texts(), (std::vector<std::string>{"Save file under new name?",
+                                                                "File " + b.toStdString() + " exists. Replace it?"}));
+        QCOMPARE(readAll(b), original);
+        QVERIFY(!QFile::exists(b + ".bak"));
+        QCOMPARE(w->documentTabs()->tabText(0), QStringLiteral("10333.x4"));
+        QVERIFY(w->activeEditor()->document().isModified());
+
+        // Yes replaces it, keeping the old file as the backup copy.
+        m_prompter.answer(Answer::Yes);
+        m_prompter.answer(Answer::Yes);
+        setNumber();
+        QVERIFY(m_prompter.scriptDone());
+        QCOMPARE(w->documentTabs()->tabText(0), QStringLiteral("10319.x4"));
+        QVERIFY(!w->activeEditor()->document().isModified());
+        QCOMPARE(readAll(b), QByteArray::fromStdString(w->activeEditor()->document().text()));
+        QCOMPARE(readAll(b + ".bak"), original);
+        QVERIFY(readAll(a).startsWith("ENTRY            10333"));
+        closeQuietly(*w);
+    }
+
+    // Save as onto a file another tab holds (also through a link or another
+    // spelling of its path) is refused before anything is asked or written.
+    void saveAsOntoAnOpenFileIsRefused()
+    {
+        auto w = makeWindow();
+        const QString a = copyOf("10319.x4");
+        const QString b = copyOf("10333.x4");
+        const QByteArray original = readAll(a);
+        QVERIFY(QFile::link(a, m_work->filePath(QStringLiteral("link.x4"))));
+        w->openFiles({a, b});
+        w->activeEditor()->document().insertLines(4, {"COMMENT    B"});
+        const QString spellings[] = {a, m_work->path() + "/./sub/../10319.x4", m_work->filePath("link.x4")};
+        for (const QString& target : spellings) {
+            m_prompter.clear();
+            m_chooser.saveAnswers.enqueue(target);
+            w->action(QStringLiteral("FileSaveAs"))->trigger();
+            QCOMPARE(m_prompter.texts(), std::vector<std::string>{OpenInAnotherTabMessage(a.toStdString())});
+            QCOMPARE(readAll(a), original);
+            QCOMPARE(w->documentTabs()->tabText(1), QStringLiteral("10333.x4"));
+            QVERIFY(w->activeEditor()->document().isModified());
+        }
+        // Opening the link or another spelling only shows the open tab.
+        w->openFiles({m_work->filePath("link.x4"), m_work->path() + "/./10319.x4"});
+        QCOMPARE(w->documentCount(), 2);
+        QCOMPARE(w->activeIndex(), 0);
+
+        // A new document saved under the open file's name: refused too, and
+        // the save reports failure.
+        w->settings().lastOpenCatalog = m_work->path().toStdString() + "/";
+        w->newEmptyFile();
+        w->activeEditor()->document().replaceLine(1, "ENTRY            99999");
+        m_prompter.clear();
+        m_chooser.saveAnswers.enqueue(b);
+        QVERIFY(!w->saveActive());
+        QCOMPARE(m_prompter.texts(), std::vector<std::string>{OpenInAnotherTabMessage(b.toStdString())});
+        QCOMPARE(w->documentCount(), 3);
+        closeQuietly(*w);
+    }
+
+    // "Empty file" after a restart: NewExf00 is open again in a restored tab,
+    // so the new empty file takes the next free name and the text survives.
+    void emptyFileAfterRestartSkipsNamesInUse()
+    {
+        const QString folder = m_work->path() + "/";
+        const QString first = m_work->filePath(QStringLiteral("NewExf00"));
+        {
+            QFile f(first);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("ENTRY            99999\nENDENTRY\n");
+        }
+        {
+            QFile f(m_work->filePath(QStringLiteral("NewExf01")));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("not open, but on disk\n");
+        }
+        {
+            auto w = makeWindow();
+            w->openFiles({first});
+            w->close();
+        }
+        auto w = makeWindow();
+        w->settings().lastOpenCatalog = folder.toStdString();
+        QCOMPARE(w->documentCount(), 1);
+        w->action(QStringLiteral("FileNewEmpt"))->trigger();
+        QCOMPARE(w->documentCount(), 2);
+        QCOMPARE(w->documentTabs()->tabText(1), QStringLiteral("NewExf02"));
+        QCOMPARE(readAll(first), QByteArray("ENTRY            99999\nENDENTRY\n"));
+        QCOMPARE(readAll(m_work->filePath(QStringLiteral("NewExf01"))), QByteArray("not open, but on disk\n"));
+        // The restored tab is untouched, so it closes without a question and
+        // its file keeps the text.
+        w->activateDocument(0);
+        QVERIFY(!w->activeEditor()->document().isModified());
+        QVERIFY(w->closeActive());
+        QCOMPARE(readAll(first), QByteArray("ENTRY            99999\nENDENTRY\n"));
+        QVERIFY(m_prompter.messages().empty());
+        closeQuietly(*w);
+    }
+
+    // Saving a document opened through a symbolic link replaces the file the
+    // link names: the link stays, the mode of the file is kept.
+    void saveThroughALinkWritesItsTarget()
+    {
+        auto w = makeWindow();
+        QVERIFY(QDir(m_work->path()).mkdir(QStringLiteral("real")));
+        const QString real = m_work->filePath(QStringLiteral("real/10319.x4"));
+        QVERIFY(QFile::copy(kEntries + "10319.x4", real));
+        QVERIFY(QFile(real).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        const QString link = m_work->filePath(QStringLiteral("10319.x4"));
+        QVERIFY(QFile::link(QStringLiteral("real/10319.x4"), link));
+        const QByteArray original = readAll(real);
+        w->openFiles({link});
+        QCOMPARE(w->documentTabs()->tabText(0), QStringLiteral("10319.x4"));
+        w->activeEditor()->document().insertLines(4, {"COMMENT    Through the link"});
+        QVERIFY(w->saveActive());
+        QVERIFY(m_prompter.messages().empty());
+        QVERIFY(QFileInfo(link).isSymLink());
+        QVERIFY(readAll(real).contains("\nCOMMENT    Through the link\n"));
+        QCOMPARE(QFile(real).permissions() & (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                               QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        QCOMPARE(readAll(link + ".bak"), original);
+        closeQuietly(*w);
+    }
+
+    // A binary file is refused with a message: no tab, nothing appended.
+    void binaryFileIsNotOpened()
+    {
+        const QString bin = m_work->filePath(QStringLiteral("ls"));
+        QVERIFY(QFile::copy(QStringLiteral("/bin/ls"), bin));
+        const QByteArray original = readAll(bin);
+        const QString controls = m_work->filePath(QStringLiteral("controls.x4"));
+        {
+            QFile f(controls);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(200, '\x01') + "ENTRY\n");
+        }
+        auto w = makeWindow();
+        for (const QString& file : {bin, controls}) {
+            m_prompter.clear();
+            w->openFiles({file});
+            QCOMPARE(w->documentCount(), 0);
+            QCOMPARE(m_prompter.texts(), std::vector<std::string>{NotTextMessage(file.toStdString())});
+            QCOMPARE(m_prompter.messages()[0].kind, ScriptedPrompter::Kind::Error);
+        }
+        QCOMPARE(readAll(bin), original);
+        // Nor is it merged into a document.
+        w->openFiles({copyOf("10319.x4")});
+        const std::string before = w->activeEditor()->document().text();
+        m_prompter.clear();
+        w->insertFile(bin);
+        QCOMPARE(m_prompter.texts(), std::vector<std::string>{NotTextMessage(bin.toStdString())});
+        QCOMPARE(w->activeEditor()->document().text(), before);
+        closeQuietly(*w);
+    }
+
+    // The empty NewExf file that a save replaces cannot be removed: the save
+    // stands and the program runs on.
+    void placeholderThatCannotBeRemovedStays()
+    {
+        QTemporaryDir other;
+        auto w = makeWindow();
+        w->settings().lastOpenCatalog = m_work->path().toStdString() + "/";
+        w->newEmptyFile();
+        const QString empty = m_work->filePath(QStringLiteral("NewExf00"));
+        w->activeEditor()->document().replaceLine(1, "ENTRY            99999");
+        const QString named = other.filePath(QStringLiteral("named.exf"));
+        {
+            test::ReadOnlyFolder lock(m_work->path().toStdString());
+            if (!lock.locked())
+                QSKIP("cannot make a read-only folder here");
+            m_chooser.saveAnswers.enqueue(named);
+            QVERIFY(w->saveActive());
+        }
+        QVERIFY(QFile::exists(empty));
+        QVERIFY(readAll(named).startsWith("ENTRY            99999"));
+        QCOMPARE(w->documentTabs()->tabText(0), QStringLiteral("named.exf"));
         closeQuietly(*w);
     }
 

@@ -364,13 +364,18 @@ private slots:
         QCOMPARE(shown, expected);
         QVERIFY(expected.front().starts_with("ENTRY "));
         QVERIFY(expected.back().starts_with("ENDENTRY"));
-        QCOMPARE(doc.lineCount(), static_cast<int>(expected.size()));
-        for (int k = 1; k <= doc.lineCount(); ++k)
-            QCOMPARE(std::string(doc.line(k)), NormaliseTo80(expected[static_cast<size_t>(k - 1)]));
+        // The records, and the final line end the ordered file has.
+        QCOMPARE(doc.lineCount(), static_cast<int>(expected.size()) + 1);
+        for (size_t k = 0; k < expected.size(); ++k)
+            QCOMPARE(std::string(doc.line(static_cast<int>(k) + 1)), NormaliseTo80(expected[k]));
+        QCOMPARE(std::string(doc.line(doc.lineCount())), std::string());
         QVERIFY(doc.isModified());
         QVERIFY(w->useIdColumnsBox()->isChecked());
         QVERIFY(w->analysisCount() > analyses);
         QVERIFY(w->entryTree()->tree().nodes.size() > 1);
+        QVERIFY(w->saveActive());
+        const std::string saved = readFile(path);
+        QVERIFY(saved.ends_with(NormaliseTo80(expected.back()) + "\r\n"));
         closeQuietly(*w);
     }
 
@@ -391,6 +396,32 @@ private slots:
         QVERIFY(!w->activeEditor()->document().isModified());
         QVERIFY(shown.size() > 25);
         QVERIFY(shown[24].starts_with("SUBENT        A1224002"));
+        closeQuietly(*w);
+    }
+
+    // A refused Order renumbers and saves nothing: the path is checked before
+    // "Renumber Subentries before Ordering" touches any document.
+    void refusedOrderRenumbersNothing()
+    {
+        auto w = makeWindow();
+        const std::string renumbered = "SUBENT        A1224005   20250825   20251017   20251017       A123";
+        const QString refused = copyOf(QStringLiteral("A1224.x4"), {{25, renumbered}}, QStringLiteral("my folder"));
+        const QString other = copyOf(QStringLiteral("A1224.x4"));
+        const std::string otherOnDisk = readFile(other);
+        const std::string refusedOnDisk = readFile(refused);
+        w->openFiles({other, refused});
+        const std::string opened = w->activeEditor()->document().text();
+        w->editor(0)->document().insertLines(4, {"COMMENT    Not to be saved yet"});
+        w->renumberBox()->setChecked(true);
+        w->action(QStringLiteral("prcNumbLn"))->trigger();
+        QCOMPARE(m_prompter.texts(), std::vector<std::string>{
+                                         "Spaces are prohibited in Source File Path and File Name " +
+                                         refused.toStdString()});
+        QCOMPARE(readFile(refused), refusedOnDisk);
+        QCOMPARE(readFile(other), otherOnDisk);
+        QVERIFY(w->editor(0)->document().isModified());
+        QCOMPARE(std::string(w->activeEditor()->document().line(25)), renumbered);
+        QCOMPARE(w->activeEditor()->document().text(), opened);
         closeQuietly(*w);
     }
 

@@ -126,7 +126,9 @@ public:
     bool saveActive();
     bool saveActiveAs();
     // Saves the active document under another path with the save procedure;
-    // the tab and the workspace take the new name, the old file stays.
+    // the tab and the workspace take the new name, the old file stays. A path
+    // open in another tab is refused; an existing file is replaced only when
+    // the user agrees.
     bool saveActiveUnder(const QString& path);
     bool saveAll();
     bool closeActive();
@@ -195,6 +197,9 @@ private:
     void removeTab(int k);
     bool writeDocument(int k, const std::string& path, bool keepBackup);
     bool saveUnder(int k, const QString& path);
+    // The path document k may take (normalised), or empty after refusing a
+    // path that another tab holds.
+    QString claimPath(int k, const QString& path);
     QString askSaveName(int k, const char* existsQuestion, bool* cancelled);
     void rebuildReopenMenu();
     void restoreSession();

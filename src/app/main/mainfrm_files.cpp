@@ -42,6 +42,14 @@ bool fileExists(const std::string& path)
     return std::filesystem::is_regular_file(path, ec);
 }
 
+// A failure here must not end the program inside a slot: the error-code form,
+// and the file simply stays.
+void removeQuietly(const std::string& path)
+{
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+}
+
 std::string saveChangesQuestion(const std::string& path)
 {
     return "Save changes to file " + path + "?";
@@ -61,6 +69,10 @@ int TMainFrm::addTab(const QString& path, DocState state)
         m_prompter->error(QFileInfo::exists(path) ? error : "File " + PathBytes(path) + " does not exist");
         return -1;
     }
+    if (LooksBinary(bytes)) {
+        m_prompter->error(NotTextMessage(PathBytes(path)));
+        return -1;
+    }
     return addTabWithText(path, state, bytes);
 }
 
@@ -69,12 +81,13 @@ int TMainFrm::addTabWithText(const QString& path, DocState state, const std::str
     const int k = m_workspace.add({PathBytes(path), state});
     if (k < 0)
         return -1;
+    const QString bound = PathText(m_workspace.slot(k).fileName);
     ChangeGuard guard(m_suppressChanges);
     auto tab = std::make_unique<Tab>();
     auto* ed = new ExfEditor;
     ed->applyFont(QString::fromStdString(m_settings.fontName), m_settings.fontSize);
     ed->loadText(bytes);
-    ed->setToolTip(path);
+    ed->setToolTip(bound);
     tab->editor = ed;
     m_docs.push_back(std::move(tab));
 
@@ -92,7 +105,7 @@ int TMainFrm::addTabWithText(const QString& path, DocState state, const std::str
             [this, ed](const QPoint& pos) { onEditorContextMenu(ed, pos); });
     {
         const QSignalBlocker block(m_tabs);
-        m_tabs->addTab(ed, QFileInfo(path).fileName());
+        m_tabs->addTab(ed, QFileInfo(bound).fileName());
     }
 
     // Analyse, add the missing END records (which marks the document
@@ -202,14 +215,15 @@ bool TMainFrm::createDocument(const QString& name, const std::string& text)
         m_prompter->error("Error of new file creation.");
         return false;
     }
+    // One file, one tab: the older tab goes before the new one binds the path.
+    if (older >= 0)
+        removeTab(older);
     const int k = addTabWithText(PathText(path), DocState::Created, text);
     if (k < 0) {
         m_prompter->error("Error of new file creation.");
         return false;
     }
-    if (older >= 0)
-        removeTab(older);
-    activateDocument(documentCount() - 1);
+    activateDocument(k);
     updateActions();
     return true;
 }
@@ -248,6 +262,10 @@ void TMainFrm::insertFile(const QString& path)
     std::string bytes, error;
     if (!ReadTextFile(PathBytes(path), bytes, error)) {
         m_prompter->error(error);
+        return;
+    }
+    if (LooksBinary(bytes)) {
+        m_prompter->error(NotTextMessage(PathBytes(path)));
         return;
     }
     std::vector<std::string> lines = splitLines(bytes);
@@ -322,12 +340,26 @@ bool TMainFrm::writeDocument(int k, const std::string& path, bool keepBackup)
     return true;
 }
 
-bool TMainFrm::saveUnder(int k, const QString& path)
+QString TMainFrm::claimPath(int k, const QString& path)
 {
+    const Workspace::Claim c = m_workspace.claim(PathBytes(path), k);
+    if (c.heldBy >= 0) {
+        m_prompter->error(OpenInAnotherTabMessage(m_workspace.slot(c.heldBy).fileName));
+        return {};
+    }
+    return PathText(c.path);
+}
+
+bool TMainFrm::saveUnder(int k, const QString& chosen)
+{
+    // Two tabs of one file would overwrite each other's saves.
+    const QString path = claimPath(k, chosen);
+    if (path.isEmpty())
+        return false;
     const TOpenFlRec& slot = m_workspace.slot(k);
     if (!writeDocument(k, PathBytes(path), slot.state != DocState::New))
         return false;
-    m_workspace.rename(k, PathBytes(path), DocState::Named);
+    (void)m_workspace.rename(k, PathBytes(path), DocState::Named);
     m_tabs->setTabText(k, QFileInfo(path).fileName());
     editor(k)->setToolTip(path);
     if (k == activeIndex())
@@ -343,7 +375,9 @@ QString TMainFrm::askSaveName(int k, const char* existsQuestion, bool* declined)
                                              PathText(m_workspace.slot(k).fileName));
     if (name.isEmpty())
         return {};
-    const QString path = QFileInfo(name).absoluteFilePath();
+    const QString path = claimPath(k, name);
+    if (path.isEmpty())
+        return {};
     if (QFileInfo::exists(path) && !m_prompter->confirm("File " + PathBytes(path) + existsQuestion)) {
         if (declined)
             *declined = true;
@@ -365,7 +399,7 @@ bool TMainFrm::saveActive()
     if (path.isEmpty() || !saveUnder(k, path))
         return false;
     if (PathBytes(path) != slot.fileName && fileExists(slot.fileName))
-        std::filesystem::remove(slot.fileName);
+        removeQuietly(slot.fileName);
     return true;
 }
 
@@ -378,10 +412,18 @@ bool TMainFrm::saveActiveAs()
     return !path.isEmpty() && saveUnder(k, path);
 }
 
-bool TMainFrm::saveActiveUnder(const QString& path)
+bool TMainFrm::saveActiveUnder(const QString& chosen)
 {
     const int k = activeIndex();
-    return k >= 0 && saveUnder(k, path);
+    if (k < 0)
+        return false;
+    const QString path = claimPath(k, chosen);
+    if (path.isEmpty())
+        return false;
+    const bool own = SameFile(PathBytes(path), m_workspace.slot(k).fileName);
+    if (!own && QFileInfo::exists(path) && !m_prompter->confirm("File " + PathBytes(path) + " exists. Replace it?"))
+        return false;
+    return saveUnder(k, path);
 }
 
 bool TMainFrm::saveAll()
@@ -536,7 +578,7 @@ bool TMainFrm::confirmExit()
         if (!saveUnder(k, path))
             return false;
         if (PathBytes(path) != slot.fileName && fileExists(slot.fileName))
-            std::filesystem::remove(slot.fileName);
+            removeQuietly(slot.fileName);
     }
     return !m_transSession || m_transSession->closeForExit();
 }

@@ -146,11 +146,15 @@ void TToolsHookup::order(bool trans)
     ToolTarget* t = target(trans);
     if (!t || !t->saveBeforeProcessing())
         return;
-    if (!trans && m_window.renumberBox()->isChecked() && !renumberBeforeOrder())
-        return;
-    const std::string path = t->path();
     BusyRunner busy(runner());
     ToolCommands cmd(m_window.settings().paths, m_window.prompter(), busy);
+    // Renumbering saves every document: only for an Order that will run.
+    if (!trans && m_window.renumberBox()->isChecked()) {
+        if (!cmd.orderPathAccepted(t->path(), trans) || !renumberBeforeOrder())
+            return;
+    }
+    // Read again: saving a new document may have named it.
+    const std::string path = t->path();
     const std::optional<std::string> result = cmd.order(path, trans);
     if (!result)
         return;

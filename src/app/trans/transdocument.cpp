@@ -124,6 +124,10 @@ bool TransDocument::open(const std::string& path)
         m_window.prompter().error(fileExists(path) ? error : "File " + path + " does not exist");
         return false;
     }
+    if (LooksBinary(bytes)) {
+        m_window.prompter().error(NotTextMessage(path));
+        return false;
+    }
     m_window.settings().lastTransCatalog = FolderOf(path);
     load(path, bytes, TransState::Named);
     return true;

@@ -46,9 +46,13 @@ std::string WithoutTrailingSeparator(const std::string& folder)
 std::string NearestExistingFolder(const std::string& folder)
 {
     fs::path p = fs::path(folder).lexically_normal();
-    if (p.is_relative())
-        p = fs::current_path() / p;
     std::error_code ec;
+    // The working folder may be gone; then the path stays relative.
+    if (p.is_relative()) {
+        const fs::path cwd = fs::current_path(ec);
+        if (!ec)
+            p = cwd / p;
+    }
     while (!p.empty() && !fs::is_directory(p, ec)) {
         const fs::path parent = p.parent_path();
         if (parent == p)

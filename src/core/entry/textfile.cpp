@@ -53,6 +53,11 @@ bool LooksBinary(std::string_view bytes)
     return control * 2 > bytes.size();
 }
 
+std::string NotTextMessage(const std::string& path)
+{
+    return "File " + path + " is not a text file (it holds NUL bytes or control characters). It is not opened.";
+}
+
 std::string WriteTargetOf(const std::string& path)
 {
     fs::path p(path);

@@ -12,6 +12,8 @@ namespace caldera {
 // Whether bytes read from a file are no text a compiler could mean: a NUL byte,
 // or mostly control characters (tabs, line and page ends do not count).
 [[nodiscard]] bool LooksBinary(std::string_view bytes);
+// The refusal for such a file: it is neither opened nor inserted.
+[[nodiscard]] std::string NotTextMessage(const std::string& path);
 
 // Fills the temporary file of an atomic write: fd is open for writing, path
 // names it (for writers that open the file themselves). False with error set

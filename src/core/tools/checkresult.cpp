@@ -189,10 +189,14 @@ int XmlClickLine(std::string_view lineCell)
 
 std::string TransCheckBase(const std::string& documentPath)
 {
+    // Only the file name's last extension goes: a dot in a folder name, a
+    // second dot ("report.v2.x4") or a leading one (".x4") stays.
     const size_t slash = documentPath.find_last_of('/');
     const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    const size_t dot = documentPath.find('.', nameStart);
-    return dot == std::string::npos ? documentPath : documentPath.substr(0, dot);
+    const size_t dot = documentPath.rfind('.');
+    if (dot == std::string::npos || dot <= nameStart)
+        return documentPath;
+    return documentPath.substr(0, dot);
 }
 
 } // namespace caldera

@@ -69,8 +69,8 @@ struct XmlCheckResult {
 // 2 or more; 0 means the selection is removed.
 [[nodiscard]] int XmlClickLine(std::string_view lineCell);
 
-// The TRANS checker's result base: the document path up to the first "." of its
-// file name (the folder part is kept whole).
+// The TRANS checker's result base: the document path without the last
+// extension of its file name (the folder part is kept whole).
 [[nodiscard]] std::string TransCheckBase(const std::string& documentPath);
 
 } // namespace caldera

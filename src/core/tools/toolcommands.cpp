@@ -32,6 +32,26 @@ void removeStale(const std::string& path)
     fs::remove(path, ec);
 }
 
+// What a file looked like before a run, to tell whether the run wrote it.
+struct FileStamp {
+    bool exists = false;
+    fs::file_time_type time{};
+    std::uintmax_t size = 0;
+
+    static FileStamp of(const std::string& path)
+    {
+        FileStamp s;
+        std::error_code ec;
+        if (!fs::is_regular_file(path, ec))
+            return s;
+        s.time = fs::last_write_time(path, ec);
+        s.size = fs::file_size(path, ec);
+        s.exists = !ec;
+        return s;
+    }
+    bool operator==(const FileStamp&) const = default;
+};
+
 } // namespace
 
 std::optional<std::string> ToolCommands::check(const std::string& documentPath)
@@ -57,36 +77,49 @@ std::optional<std::string> ToolCommands::transCheck(const std::string& documentP
         return std::nullopt;
     const std::string base = TransCheckBase(documentPath);
     const std::string result = base + ".xml";
-    removeStale(result);
+    // The name is derived, so a file of that name may be the user's own: it is
+    // left alone, and counts as the result only when this run wrote it.
+    const FileStamp before = FileStamp::of(result);
     if (!m_runner.run(m_paths.transChecker, {documentPath, base}).started) {
         m_prompter.error("Program CHECKER does not launch");
         return std::nullopt;
     }
-    if (!exists(result)) {
+    const FileStamp after = FileStamp::of(result);
+    if (!after.exists || after == before) {
         m_prompter.error("Result File does not exist " + result);
         return std::nullopt;
     }
     return result;
 }
 
-std::optional<std::string> ToolCommands::order(const std::string& documentPath, bool transMode)
+namespace {
+const std::string kOrderConfigError = "Configuration error of program ORDER";
+}
+
+bool ToolCommands::orderPathAccepted(const std::string& documentPath, bool transMode)
 {
-    static const std::string kConfigError = "Configuration error of program ORDER";
     if (!CheckSourcePath(documentPath, m_prompter)) {
         if (transMode)
-            m_prompter.error(kConfigError);
-        return std::nullopt;
+            m_prompter.error(kOrderConfigError);
+        return false;
     }
     if (documentPath.size() >= kMaxOrderPath) {
         m_prompter.error("ATTENTION! Length of file directory is too long (>80). Please, decrease it.");
-        return std::nullopt;
+        return false;
     }
+    return true;
+}
+
+std::optional<std::string> ToolCommands::order(const std::string& documentPath, bool transMode)
+{
+    if (!orderPathAccepted(documentPath, transMode))
+        return std::nullopt;
     const std::string result = documentPath + ".ord";
     removeStale(result);
     // A failed start shows as a missing result.
     (void)m_runner.run(m_paths.orderScript, {documentPath});
     if (!exists(result)) {
-        m_prompter.error(kConfigError);
+        m_prompter.error(kOrderConfigError);
         return std::nullopt;
     }
     return result;
@@ -149,6 +182,9 @@ void ApplyOrderResult(TextDocument& doc, const std::vector<std::string>& lines)
     normalised.reserve(lines.size());
     for (const auto& l : lines)
         normalised.push_back(NormaliseTo80(l));
+    // The result box shows the records without the final line end; the
+    // document keeps it (an empty last line), so a save writes it.
+    normalised.emplace_back();
     UndoStep step(doc);
     doc.replaceLines(1, doc.lineCount(), normalised);
     doc.setModified(true);

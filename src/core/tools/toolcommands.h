@@ -15,8 +15,10 @@ class TextDocument;
 // The outside-program commands after their save question: path checks, start
 // through the runner, and the result file to show. Every failure is an error
 // through the prompter and yields nothing; the document is never touched here.
-// A result file left by an earlier run is removed before the program starts, so
-// a program that fails cannot pass off an old result as its own.
+// A result file left by an earlier run never passes for a new one: the result
+// files we name ourselves (path + ".err", ".ord") are removed before the
+// program starts; the TRANS checker's result, whose name the program derives,
+// is only accepted when the run wrote it and never removed beforehand.
 class ToolCommands {
 public:
     ToolCommands(const ProgramPaths& paths, Prompter& prompter, ProcessRunner& runner)
@@ -31,6 +33,9 @@ public:
     // The ordering program: path + ".ord". In TRANS mode a failed path check also
     // reports the configuration error.
     [[nodiscard]] std::optional<std::string> order(const std::string& documentPath, bool transMode);
+    // The checks by which Order refuses a path, each reporting its error: run
+    // them before anything that must not happen for a refused Order.
+    [[nodiscard]] bool orderPathAccepted(const std::string& documentPath, bool transMode);
     // Converts to the X4PLUS folder + file name + ".htm" and waits for the
     // converter. When the X4PLUS viewer is installed in its folder, its script
     // is started on the page without waiting: a viewer's result is the window
@@ -53,6 +58,7 @@ private:
 
 // "Save" of the result dialog: the whole text replaced by the lines, each
 // normalised to 80 columns, as one undo step; the document becomes modified.
+// The text ends with a line end, as the ordered file does.
 void ApplyOrderResult(TextDocument& doc, const std::vector<std::string>& lines);
 
 } // namespace caldera

@@ -151,7 +151,9 @@ TEST(XmlResult, BaseIsCutAtTheFirstDotOfTheFileName)
 {
     EXPECT_EQ(TransCheckBase("/data/ENTRY.EXF"), "/data/ENTRY");
     EXPECT_EQ(TransCheckBase("/data/prelim.1470"), "/data/prelim");
-    EXPECT_EQ(TransCheckBase("/data/a.b/ENTRY.x4.bak"), "/data/a.b/ENTRY");
+    EXPECT_EQ(TransCheckBase("/data/a.b/ENTRY.x4.bak"), "/data/a.b/ENTRY.x4");
+    EXPECT_EQ(TransCheckBase("/data/report.v2.x4"), "/data/report.v2");
+    EXPECT_EQ(TransCheckBase("/data/.x4"), "/data/.x4");
     EXPECT_EQ(TransCheckBase("/data/a.b/NODOT"), "/data/a.b/NODOT");
     EXPECT_EQ(TransCheckBase("ENTRY.EXF"), "ENTRY");
 }

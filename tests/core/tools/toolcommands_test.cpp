@@ -136,6 +136,41 @@ TEST_F(Commands, TransCheckerResultLiesBesideTheDocumentUnderItsBase)
     EXPECT_EQ(m_prompter.texts().back(), "Program CHECKER does not launch");
 }
 
+TEST_F(Commands, TransCheckerLeavesFilesItDidNotWrite)
+{
+    // Files beside documents named with several dots or a leading dot: the
+    // run removes nothing, and a file the run did not write is no result.
+    ToolCommands cmd(m_paths, m_prompter, m_runner);
+    auto write = [](const fs::path& p, const char* text) { std::ofstream(p) << text; };
+    struct Case {
+        std::string document, base;
+    };
+    const Case cases[] = {
+        {"report.v2.x4", "report.v2"},
+        {".x4", ".x4"},
+        {"TRANS.1470", "TRANS"},
+    };
+    for (const auto& c : cases) {
+        const fs::path doc = m_dir / c.document;
+        write(doc, "ENTRY\n");
+        write(m_dir / "report.xml", "the user's own\n");
+        write(m_dir / ".xml", "the user's own\n");
+        const std::string result = (m_dir / c.base).string() + ".xml";
+        write(result, "an old result\n");
+        m_runner.writes.clear();
+        EXPECT_EQ(cmd.transCheck(doc.string()), std::nullopt) << c.document;
+        EXPECT_EQ(m_prompter.texts().back(), "Result File does not exist " + result);
+        EXPECT_EQ(m_runner.calls.back(), m_paths.transChecker + " " + doc.string() + " " + (m_dir / c.base).string());
+        for (const fs::path& kept : {m_dir / "report.xml", m_dir / ".xml", fs::path(result)})
+            EXPECT_TRUE(fs::exists(kept)) << kept << " for " << c.document;
+
+        // Written by the run: the result, whatever stood there before.
+        m_runner.writes = {result};
+        EXPECT_EQ(cmd.transCheck(doc.string()), result) << c.document;
+        fs::remove(result);
+    }
+}
+
 TEST_F(Commands, X4ViewConvertsIntoTheX4plusFolderThenShows)
 {
     using X4View = ToolCommands::X4View;
@@ -182,7 +217,10 @@ TEST(OrderResult, SaveReplacesTheTextWithEightyColumnRecordsInOneStep)
     doc.setModified(false);
     ApplyOrderResult(doc, {"ENTRY            12345   20200101" + std::string(33, ' ') + "12345000    1X",
                            "ENDENTRY" + std::string(71, ' ') + "*"});
-    EXPECT_EQ(doc.lineCount(), 2);
+    // The records and the final line end.
+    EXPECT_EQ(doc.lineCount(), 3);
+    EXPECT_EQ(doc.line(3), "");
+    EXPECT_EQ(doc.text().back(), '\n');
     EXPECT_EQ(doc.line(1).size(), 80u);
     EXPECT_EQ(doc.line(1).back(), ' '); // X is no alteration flag
     EXPECT_EQ(doc.line(2).back(), '*');
