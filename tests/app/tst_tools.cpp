@@ -574,9 +574,11 @@ private slots:
         w->action(QStringLiteral("prcNumbLnTrns"))->trigger();
         const std::vector<std::string> expected = OrderResultLines(readFile(kReference + "prelim.1470.ord"), false);
         QVERIFY(expected.front().starts_with("TRANS "));
-        QCOMPARE(ed->document().lineCount(), static_cast<int>(expected.size()));
+        // The records and the final line end.
+        QCOMPARE(ed->document().lineCount(), static_cast<int>(expected.size()) + 1);
         QCOMPARE(std::string(ed->document().line(1)), NormaliseTo80(expected.front()));
-        QCOMPARE(std::string(ed->document().line(ed->document().lineCount())), NormaliseTo80(expected.back()));
+        QCOMPARE(std::string(ed->document().line(ed->document().lineCount() - 1)), NormaliseTo80(expected.back()));
+        QCOMPARE(std::string(ed->document().line(ed->document().lineCount())), std::string());
         QVERIFY(box->isChecked());
         QCOMPARE(rebuilt, 1);
         closeQuietly(*w);
