@@ -4,6 +4,9 @@
 #include "entry/record.h"
 #include "entry/textdocument.h"
 
+#include <algorithm>
+#include <string>
+
 namespace caldera {
 
 namespace {
@@ -71,6 +74,34 @@ DataSubentProposal ProposeDataSubent(const TextDocument& doc, const EntryAnalysi
     return p;
 }
 
+void RecountEndEntry(TextDocument& doc, int line)
+{
+    int first = std::min(line, doc.lineCount());
+    while (first > 1 && RecordKey(doc.line(first)) != "ENTRY")
+        --first;
+    int subentries = 0;
+    for (int k = first; k <= doc.lineCount(); ++k) {
+        const std::string_view key = RecordKey(doc.line(k));
+        if (key == "SUBENT" || key == "NOSUBENT") {
+            ++subentries;
+        } else if (key == "ENTRY" && k != first) {
+            return;
+        } else if (key == "ENDENTRY") {
+            const std::string_view record = doc.line(k);
+            // A blank count is the ordering's to fill; a written one must stay true.
+            if (IsBlank(Columns(record, kN1First, kN1Last)))
+                return;
+            std::string updated(record);
+            if (updated.size() < static_cast<size_t>(kN1Last))
+                updated.resize(kN1Last, ' ');
+            updated.replace(kN1First - 1, kN1Last - kN1First + 1, RightJustify(std::to_string(subentries), kN1Last - kN1First + 1));
+            if (updated != record)
+                doc.replaceLines(k, 1, {updated});
+            return;
+        }
+    }
+}
+
 void InsertSkeleton(TextDocument& doc, int before, int replaceCount, const std::vector<std::string>& records)
 {
     UndoStep step(doc);
@@ -84,6 +115,7 @@ void InsertSkeleton(TextDocument& doc, int before, int replaceCount, const std::
         doc.replaceLines(before, replaceCount, records);
     else
         doc.insertLines(before, records);
+    RecountEndEntry(doc, before);
     doc.setCaret(before, 1);
 }
 

@@ -40,8 +40,13 @@ struct DataSubentProposal {
 // holds the caret or, between subentries, the last one above it.
 [[nodiscard]] DataSubentProposal ProposeDataSubent(const TextDocument& doc, const EntryAnalysis& a, int caretLine);
 
+// The ENDENTRY closing the entry around `line` gets the entry's count of
+// SUBENT and NOSUBENT records as N1, unless its N1 is blank.
+void RecountEndEntry(TextDocument& doc, int line);
+
 // Inserts (or replaces `replaceCount` lines by) the records before line
-// `before` as one undo step; the caret goes to the first new record.
+// `before` as one undo step, with the entry's ENDENTRY count kept true; the
+// caret goes to the first new record.
 void InsertSkeleton(TextDocument& doc, int before, int replaceCount, const std::vector<std::string>& records);
 
 } // namespace caldera

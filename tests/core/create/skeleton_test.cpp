@@ -186,7 +186,11 @@ TEST(Placement, NewSubentOnRealEntryAndOneUndo)
     const auto records = DataSubentSkeleton(a.entryNumber, 9, defaults(DataSubentChoices()));
     InsertSkeleton(doc, p.endOfFileLine, 0, records);
     EXPECT_EQ(doc.line(125), records.front());
-    EXPECT_EQ(RecordKey(doc.line(125 + static_cast<int>(records.size()))), "ENDENTRY");
+    const int endentry = 125 + static_cast<int>(records.size());
+    EXPECT_EQ(RecordKey(doc.line(endentry)), "ENDENTRY");
+    // The entry now holds nine subentries; the checker counts them on ENDENTRY.
+    EXPECT_EQ(Trim(Columns(doc.line(endentry), 12, 22)), std::string_view("9"));
+    EXPECT_EQ(doc.line(endentry).size(), original.substr(original.rfind("ENDENTRY")).find('\n'));
     EXPECT_TRUE(doc.undo());
     EXPECT_EQ(doc.text(), original);
 
@@ -195,6 +199,32 @@ TEST(Placement, NewSubentOnRealEntryAndOneUndo)
     EXPECT_EQ(RecordKey(doc.line(47)), "ENDSUBENT");
     EXPECT_TRUE(doc.undo());
     EXPECT_EQ(doc.text(), original);
+}
+
+TEST(Placement, EndEntryCountFollowsOnlyAWrittenCount)
+{
+    const auto skeleton = DataSubentSkeleton("30001", 2, defaults(DataSubentChoices()));
+    struct Case {
+        const char* endentry;
+        const char* expected;
+    } cases[] = {
+        {"ENDENTRY             1", "ENDENTRY             2"},
+        {"ENDENTRY             7          0", "ENDENTRY             2          0"},
+        {"ENDENTRY", "ENDENTRY"}, // blank: the ordering fills it
+    };
+    for (const auto& c : cases) {
+        MemoryDocument doc(std::string("ENTRY            30001   20261213\nSUBENT        30001001   20261213\n"
+                                       "ENDSUBENT            0\n") +
+                           c.endentry + "\n");
+        InsertSkeleton(doc, 4, 0, skeleton);
+        int endentry = doc.lineCount();
+        while (endentry > 1 && RecordKey(doc.line(endentry)) != "ENDENTRY")
+            --endentry;
+        EXPECT_EQ(endentry, 4 + static_cast<int>(skeleton.size()));
+        EXPECT_EQ(doc.line(endentry), std::string_view(c.expected)) << c.endentry;
+        EXPECT_TRUE(doc.undo());
+        EXPECT_EQ(doc.line(4), std::string_view(c.endentry));
+    }
 }
 
 TEST(Placement, NoSubentryProposesTwoAtEndOnly)
