@@ -79,7 +79,7 @@ void TDataTableHookup::registerComposers()
         if (dlg.exec() != QDialog::Accepted || !dlg.table().isModified())
             return std::nullopt;
         ComposerResult r;
-        r.records = EditedDataRecords(dlg.table());
+        r.records = EditedDataRecords(dlg.table(), request.text);
         return r;
     });
     Composers().add("COMMON", [this](const ComposerRequest& request) -> std::optional<ComposerResult> {
@@ -91,7 +91,7 @@ void TDataTableHookup::registerComposers()
         if (dlg.exec() != QDialog::Accepted || !dlg.table().isModified())
             return std::nullopt;
         ComposerResult r;
-        r.records = EditedCommonRecords(dlg.table(), m_window.prompter());
+        r.records = EditedCommonRecords(dlg.table(), request.text, m_window.prompter());
         return r;
     });
 }

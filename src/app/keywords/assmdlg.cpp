@@ -78,7 +78,7 @@ void TAssmFrm::updateState()
 }
 
 TAssmDlg::TAssmDlg(const ReactionServices& services, const ReactionLists& lists, QWidget* parent)
-    : TPieceDlg(new TAssmFrm(services, lists), *services.prompter, parent, false)
+    : TPieceDlg(new TAssmFrm(services, lists), *services.prompter, parent, "ASSUMED")
 {
     setObjectName(QStringLiteral("TAssmDlg"));
     setWindowTitle(tr("Information about Assumed Values"));
@@ -107,7 +107,7 @@ TMscColFrm::TMscColFrm(const ReactionServices& s, QWidget* parent)
 }
 
 TMscDlg::TMscDlg(const ReactionServices& services, QWidget* parent)
-    : TPieceDlg(new TMscColFrm(services), *services.prompter, parent, false)
+    : TPieceDlg(new TMscColFrm(services), *services.prompter, parent, "MISC-COL")
 {
     setObjectName(QStringLiteral("TMscDlg"));
     setWindowTitle(tr("Description of  Miscellaneous Fields"));

@@ -7,6 +7,7 @@
 #include "entry/composerregistry.h"
 #include "entry/prompter.h"
 #include "keywords/coddlg.h"
+#include "keywords/composerkit.h"
 #include "keywords/codfrm.h"
 #include "keywords/fclfrm.h"
 #include "keywords/ttldlg.h"
@@ -71,7 +72,7 @@ ComposerFn CodedComposer(const GenericComposer& keyword, ComposerServices s)
         TCodDlg dlg(keyword, source.get(), StatusColumn(s), prompter, Parent(s));
         dlg.applyRequest(request, dlg.windowTitle(), Position(s));
         if (request.editing)
-            dlg.picker()->frame()->setLines(request.text);
+            LoadEditFrame(*dlg.picker()->frame(), request);
         return Run(dlg);
     };
 }
@@ -87,7 +88,7 @@ ComposerFn FacilityComposer(ComposerServices s)
                     s.subents ? s.subents() : nullptr, prompter, Parent(s));
         dlg.applyRequest(request, dlg.windowTitle(), Position(s));
         if (request.editing)
-            dlg.picker()->codes()->frame()->setLines(request.text);
+            LoadEditFrame(*dlg.picker()->codes()->frame(), request);
         return Run(dlg);
     };
 }
@@ -98,7 +99,7 @@ ComposerFn FreeTextComposer(const GenericComposer& keyword, ComposerServices s)
         TTitlDlg dlg(keyword, *s.prompter(), Parent(s));
         dlg.applyRequest(request, dlg.windowTitle(), Position(s));
         if (request.editing)
-            dlg.frame()->setLines(request.text);
+            LoadEditFrame(*dlg.frame(), request);
         return Run(dlg);
     };
 }
@@ -109,7 +110,7 @@ ComposerFn TitleComposer(ComposerServices s)
         TTtlDlg dlg(*s.prompter(), Parent(s));
         dlg.applyRequest(request, dlg.windowTitle(), Position(s));
         if (request.editing)
-            dlg.titleFrame()->titleFrame()->setLines(request.text);
+            LoadEditFrame(*dlg.titleFrame()->titleFrame(), request);
         return Run(dlg);
     };
 }
@@ -127,7 +128,7 @@ ComposerFn AuthorComposer(ComposerServices s)
         });
         dlg.applyRequest(request, dlg.windowTitle(), Position(s));
         if (request.editing)
-            dlg.authorFrame()->frame()->setLines(request.text);
+            LoadEditFrame(*dlg.authorFrame()->frame(), request);
         return Run(dlg);
     };
 }

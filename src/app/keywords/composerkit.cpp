@@ -1,5 +1,6 @@
 #include "keywords/composerkit.h"
 
+#include "keywords/editframe.h"
 #include "keywords/ttlfr.h"
 
 #include <QComboBox>
@@ -14,6 +15,13 @@ ComposerResult FrameResult(const TTtlFr& frame, Placement placement)
     r.options.userFormat = frame.isUserFormat();
     r.placement = placement;
     return r;
+}
+
+void LoadEditFrame(TTtlFr& frame, const ComposerRequest& request)
+{
+    const EditFrameStart start = StartEditFrame(request);
+    frame.setLines(start.lines);
+    frame.setUserFormat(start.userFormat);
 }
 
 void SetUpCodeList(QComboBox* list)

@@ -15,6 +15,8 @@ class TTtlFr;
 // What a composer dialog hands back on OK: its text frame's lines and regime
 // and the chosen placement.
 [[nodiscard]] ComposerResult FrameResult(const TTtlFr& frame, Placement placement);
+// EDIT: the frame loaded with the block's text in the regime it opens with.
+void LoadEditFrame(TTtlFr& frame, const ComposerRequest& request);
 
 // A fixed single-byte text (caption, help topic) for a widget.
 [[nodiscard]] inline QString ViewText(std::string_view s)

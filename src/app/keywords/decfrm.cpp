@@ -235,7 +235,7 @@ void TDecFrm::updateState()
 }
 
 TDecDlg::TDecDlg(const ReactionServices& services, QWidget* parent)
-    : TPieceDlg(new TDecFrm(services, false), *services.prompter, parent, true)
+    : TPieceDlg(new TDecFrm(services, false), *services.prompter, parent, "DECAY-DATA")
 {
     setObjectName(QStringLiteral("TDecDlg"));
     setWindowTitle(tr("Decay Data Description"));
@@ -243,7 +243,7 @@ TDecDlg::TDecDlg(const ReactionServices& services, QWidget* parent)
 }
 
 TDecMonDlg::TDecMonDlg(const ReactionServices& services, QWidget* parent)
-    : TPieceDlg(new TDecFrm(services, true), *services.prompter, parent, true)
+    : TPieceDlg(new TDecFrm(services, true), *services.prompter, parent, "DECAY-MON")
 {
     setObjectName(QStringLiteral("TDecMonDlg"));
     setWindowTitle(tr("Decay Data Description"));

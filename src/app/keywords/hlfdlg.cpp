@@ -71,7 +71,7 @@ void THlfFrm::updateState()
 }
 
 THlfDlg::THlfDlg(const ReactionServices& services, QWidget* parent)
-    : TPieceDlg(new THlfFrm(services), *services.prompter, parent, true)
+    : TPieceDlg(new THlfFrm(services), *services.prompter, parent, "HALF-LIFE")
 {
     setObjectName(QStringLiteral("THlfDlg"));
     setWindowTitle(tr("Information about Half-Lives"));

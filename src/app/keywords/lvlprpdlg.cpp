@@ -161,7 +161,7 @@ void TLvlPrpFrm::updateState()
 }
 
 TLvlPrpDlg::TLvlPrpDlg(const ReactionServices& services, QWidget* parent)
-    : TPieceDlg(new TLvlPrpFrm(services), *services.prompter, parent, true)
+    : TPieceDlg(new TLvlPrpFrm(services), *services.prompter, parent, "LEVEL-PROP")
 {
     setObjectName(QStringLiteral("TLvlPrpDlg"));
     setWindowTitle(tr("Information on Spin and Parity of Excited States"));

@@ -131,7 +131,7 @@ void TMntFrm::updateState()
 }
 
 TMntDlg::TMntDlg(const ReactionServices& services, const ReactionLists& lists, bool pointerMode, QWidget* parent)
-    : TPieceDlg(new TMntFrm(services, lists, pointerMode), *services.prompter, parent, true)
+    : TPieceDlg(new TMntFrm(services, lists, pointerMode), *services.prompter, parent, "MONITOR")
 {
     setObjectName(QStringLiteral("TMntDlg"));
     setWindowTitle(tr("Standard Reference Data (Monitor)"));

@@ -7,6 +7,7 @@
 #include "dict/tdtmd.h"
 #include "entry/prompter.h"
 #include "keywords/headingcheck.h"
+#include "keywords/editframe.h"
 #include "keywords/keywordtext.h"
 #include "keywords/latin1text.h"
 #include "keywords/pieceinsert.h"
@@ -161,8 +162,9 @@ QGroupBox* TPieceFrm::nuclideField(const QString& title, const QString& searchHi
     return RowGroup(title, {nuclide, nuclideSearch, nuclideAdd});
 }
 
-TPieceDlg::TPieceDlg(TPieceFrm* content, Prompter& prompter, QWidget* parent, bool closeOpen, bool checks)
-    : TComposerDlg(prompter, parent), m_content(content), m_closeOpen(closeOpen), m_checks(checks)
+TPieceDlg::TPieceDlg(TPieceFrm* content, Prompter& prompter, QWidget* parent, std::string_view keyword, bool checks)
+    : TComposerDlg(prompter, parent), m_content(content),
+      m_closeOpen(FindPieceComposerRules(keyword).value_or(PieceComposerRules{}).closeOpen), m_checks(checks)
 {
     setContent(content);
     resize(980, 620);
@@ -173,8 +175,9 @@ void TPieceDlg::start(const ComposerRequest& request, const QString& caption, co
     applyRequest(request, caption, positionText);
     if (!request.editing)
         return;
-    m_content->frame()->setLines(request.text);
-    if (EditStartsInUserFormat(request, m_content->pointerMode()))
+    const EditFrameStart start = StartEditFrame(request);
+    m_content->frame()->setLines(start.lines);
+    if (start.userFormat)
         m_content->frame()->setUserFormat(true);
 }
 

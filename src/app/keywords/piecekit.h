@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 class QComboBox;
 class QGroupBox;
@@ -77,11 +78,12 @@ protected:
 
 // The dialog around a piece frame: OK refuses an empty text with "Code isn`t
 // defined" (unless `checks` is off, as for the secondary fields), closes an
-// open "(" when `closeOpen`, and hands the regime and the pointer request on.
+// open "(" where the keyword's rules say so, and hands the regime and the
+// pointer request on.
 class TPieceDlg : public TComposerDlg {
     Q_OBJECT
 public:
-    TPieceDlg(TPieceFrm* content, Prompter& prompter, QWidget* parent, bool closeOpen, bool checks = true);
+    TPieceDlg(TPieceFrm* content, Prompter& prompter, QWidget* parent, std::string_view keyword, bool checks = true);
     // Caption, placement and, for EDIT, the text and the regime that keeps it.
     void start(const ComposerRequest& request, const QString& caption, const QString& positionText);
     [[nodiscard]] ComposerResult result() const;

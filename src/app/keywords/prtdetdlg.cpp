@@ -75,7 +75,7 @@ void TPrtDetFrm::updateState()
 }
 
 TPrtDetDlg::TPrtDetDlg(const ReactionServices& services, QWidget* parent)
-    : TPieceDlg(new TPrtDetFrm(services), *services.prompter, parent, false)
+    : TPieceDlg(new TPrtDetFrm(services), *services.prompter, parent, "PART-DET")
 {
     setObjectName(QStringLiteral("TPrtDetDlg"));
     setWindowTitle(tr("Information about Particles Detected in Experiment"));

@@ -124,7 +124,7 @@ void TRdDetFrm::updateState()
 }
 
 TRdDetDlg::TRdDetDlg(const ReactionServices& services, bool pointerMode, QWidget* parent)
-    : TPieceDlg(new TRdDetFrm(services, pointerMode), *services.prompter, parent, false)
+    : TPieceDlg(new TRdDetFrm(services, pointerMode), *services.prompter, parent, "RAD-DET")
 {
     setObjectName(QStringLiteral("TRdDetDlg"));
     setWindowTitle(tr("Information about Decay Radiation and Nuclides in Reaction"));

@@ -5,6 +5,7 @@
 #include "entry/composerregistry.h"
 #include "keywords/bookkeepingdialogs.h"
 #include "keywords/codfrm.h"
+#include "keywords/composerkit.h"
 #include "keywords/latin1text.h"
 #include "keywords/referencedialogs.h"
 #include "keywords/referencedictionaries.h"
@@ -45,7 +46,7 @@ std::optional<ComposerResult> Run(Dialog& dlg, TTtlFr* frame, const ComposerRequ
 {
     dlg.applyRequest(request, dlg.windowTitle(), s.positionText ? s.positionText() : QString());
     if (request.editing)
-        frame->setLines(request.text);
+        LoadEditFrame(*frame, request);
     if (dlg.exec() != QDialog::Accepted)
         return std::nullopt;
     return dlg.result();

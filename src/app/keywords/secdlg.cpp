@@ -121,7 +121,7 @@ void TSecFrm::updateState()
 }
 
 TSecDlg::TSecDlg(const ReactionServices& services, int kind, QWidget* parent)
-    : TPieceDlg(new TSecFrm(services, kind), *services.prompter, parent, false, false)
+    : TPieceDlg(new TSecFrm(services, kind), *services.prompter, parent, kKeywords[kind], false)
 {
     setObjectName(QStringLiteral("TSecDlg"));
     setWindowTitle(SecondaryCaption(kind));

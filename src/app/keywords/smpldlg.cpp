@@ -79,7 +79,7 @@ void TSmplFrm::updateState()
 }
 
 TSmplDlg::TSmplDlg(const ReactionServices& services, QWidget* parent)
-    : TPieceDlg(new TSmplFrm(services), *services.prompter, parent, false)
+    : TPieceDlg(new TSmplFrm(services), *services.prompter, parent, "SAMPLE")
 {
     setObjectName(QStringLiteral("TSmplDlg"));
     setWindowTitle(tr("Target Description"));

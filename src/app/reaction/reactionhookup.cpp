@@ -4,6 +4,7 @@
 #include "entry/composerregistry.h"
 #include "entry/keywordedit.h"
 #include "entry/keywordplacement.h"
+#include "keywords/editframe.h"
 #include "main/composerhookup.h"
 #include "main/mainfrm.h"
 #include "reaction/rctinpdlg.h"
@@ -51,9 +52,10 @@ TReactionHookup::TReactionHookup(TMainFrm& window, TComposerHookup& composers)
         const ReactionLists lists = FillReactionLists(*dict, m_window.settings(), ReactionListForm::Single);
         TRctModDlg dlg(services, lists, &m_window);
         dlg.applyRequest(request, QStringLiteral("REACTION Input"), position);
-        dlg.form()->setPointerOn(request.pointerMode);
+        const EditFrameStart start = StartEditFrame(request);
+        dlg.form()->setPointerOn(start.pointerMode);
         if (request.editing)
-            dlg.form()->setLines(request.text);
+            dlg.form()->setLines(start.lines);
         if (dlg.exec() != QDialog::Accepted)
             return std::nullopt;
         return dlg.result();

@@ -182,9 +182,29 @@ bool TableFromSectionLines(DataTable& table, std::string_view keyword, const std
     return ok;
 }
 
-std::vector<std::string> EditedDataRecords(const DataTable& table) { return DataSectionLines(table, true); }
+namespace {
 
-std::vector<std::string> EditedCommonRecords(const DataTable& table, Prompter& prompter)
+// ENDDATA / ENDCOMMON of a library entry give the number of records between
+// the section's head and end record; a rewrite keeps that count.
+void keepEndCount(std::vector<std::string>& records, const std::vector<std::string>& original)
+{
+    if (records.size() < 2 || original.empty() || Trim(FieldText(original.back(), kN1First, kN1Last)).empty())
+        return;
+    const std::string count = std::to_string(records.size() - 2);
+    records.back() = LeftJustify(RecordHead(records.back()), kHeadLast) + RightJustify(count, kN1Last - kN1First + 1);
+}
+
+} // namespace
+
+std::vector<std::string> EditedDataRecords(const DataTable& table, const std::vector<std::string>& original)
+{
+    std::vector<std::string> records = DataSectionLines(table, true);
+    keepEndCount(records, original);
+    return records;
+}
+
+std::vector<std::string> EditedCommonRecords(const DataTable& table, const std::vector<std::string>& original,
+                                             Prompter& prompter)
 {
     std::vector<CommonField> fields = TableCommonFields(table);
     std::vector<std::string> leftOut;
@@ -194,7 +214,9 @@ std::vector<std::string> EditedCommonRecords(const DataTable& table, Prompter& p
     }
     if (!leftOut.empty())
         prompter.information(CommonColumnsLeftOutText(leftOut));
-    return CommonSectionLines(fields);
+    std::vector<std::string> records = CommonSectionLines(fields);
+    keepEndCount(records, original);
+    return records;
 }
 
 } // namespace caldera

@@ -67,8 +67,12 @@ bool SaveCommonTable(TextDocument& doc, const EntryAnalysis& a, const DataTable&
 // ENDDATA, or COMMON .. ENDCOMMON); no lines give an empty table.
 [[nodiscard]] bool TableFromSectionLines(DataTable& table, std::string_view keyword,
                                          const std::vector<std::string>& lines, Prompter& prompter);
-// The records that replace the edited section.
-[[nodiscard]] std::vector<std::string> EditedDataRecords(const DataTable& table);
-[[nodiscard]] std::vector<std::string> EditedCommonRecords(const DataTable& table, Prompter& prompter);
+// The records that replace the edited section `original` (the request's
+// lines). An end record that carried its record count keeps one, counted anew.
+[[nodiscard]] std::vector<std::string> EditedDataRecords(const DataTable& table,
+                                                         const std::vector<std::string>& original);
+[[nodiscard]] std::vector<std::string> EditedCommonRecords(const DataTable& table,
+                                                           const std::vector<std::string>& original,
+                                                           Prompter& prompter);
 
 } // namespace caldera

@@ -23,17 +23,16 @@ bool endsWithIdentification(std::string_view s)
 
 std::string textOfRecord(std::string_view record)
 {
-    // A flag in column 80 hides the identification in columns 67-79.
-    if (record.size() >= static_cast<size_t>(kAlterationColumn)
-        && endsWithIdentification(TrimRight(record.substr(0, kIdLast))))
-        record = record.substr(0, kIdLast);
+    // An identification fills columns 67-79 (a flag may follow in column 80);
+    // the same pattern inside the free text is text.
+    const std::string_view upToId = TrimRight(record.substr(0, std::min<size_t>(record.size(), kIdLast)));
+    if (upToId.size() == static_cast<size_t>(kIdLast) && endsWithIdentification(upToId))
+        record = TrimRight(upToId.substr(0, kTextLast));
     std::string text(TrimRight(ColumnsFrom(record, kTextFirst)));
     // Column 11 (a pointer, or a "(" written one column early) stays with the
     // text on every record, so pointers of later records survive an edit.
     if (record.size() >= static_cast<size_t>(kFlagColumn) && !IsBlank(record.substr(kFlagColumn - 1, 1)))
         text.insert(text.begin(), record[kFlagColumn - 1]);
-    if (endsWithIdentification(text))
-        text = std::string(TrimRight(std::string_view(text).substr(0, text.size() - 13)));
     return text;
 }
 

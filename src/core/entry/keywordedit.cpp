@@ -5,7 +5,10 @@
 #include "entry/record.h"
 #include "entry/textdocument.h"
 #include "keywords/casetable.h"
+#include "keywords/editframe.h"
+#include "keywords/titleinput.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace caldera {
@@ -62,18 +65,32 @@ std::vector<KeywordEditSpec> buildEditTable()
     return t;
 }
 
+// The writer options the insertion path adds to a composer's own. A block
+// EDIT found with a pointer in column 11 keeps one record per line, so each
+// pointer stays in column 11.
+WriterOptions insertOptions(const std::string& keyword, const ComposerResult& result, bool pointerMode, bool editing)
+{
+    WriterOptions options = result.options;
+    if (pointerMode && keyword == "REACTION")
+        options.pointerRequest = true;
+    if (pointerMode && editing && !options.userFormat) {
+        options.pointerRequest = true;
+        options.pointerLines = true;
+    }
+    options.noTitle = options.noTitle || result.noTitle;
+    if (keyword == "AUTHOR")
+        options.authorRules = true;
+    return options;
+}
+
 // Runs a confirmed composer's result through the insertion path; TITLE's
 // "NO TITLE" adds the COMMENT with the same placement.
 bool insertResult(EntryContext& ctx, KeywordSession& session, const std::string& keyword, ComposerResult& result,
-                  Placement placement, const LineRange& edited, bool replaceWithoutAsking)
+                  Placement placement, const LineRange& edited, bool replaceWithoutAsking, bool editing)
 {
     if (result.pointerMode)
         session.pointerMode = *result.pointerMode;
-    if (keyword == "REACTION" && session.pointerMode)
-        result.options.pointerRequest = true;
-    result.options.noTitle = result.options.noTitle || result.noTitle;
-    if (keyword == "AUTHOR")
-        result.options.authorRules = true;
+    result.options = insertOptions(keyword, result, session.pointerMode, editing);
 
     UndoStep step(ctx.doc);
     KeywordInsert in;
@@ -96,46 +113,18 @@ bool insertResult(EntryContext& ctx, KeywordSession& session, const std::string&
     return changed;
 }
 
-// The AUTHOR composer gets its list without the enclosing parentheses.
-std::vector<std::string> authorText(std::vector<std::string> text, const LineRange& block)
-{
-    if (block.count() == 1 && IsBlank(text.front()))
-        return {};
-    if (!text.front().empty() && text.front().front() == '(')
-        text.front().erase(0, 1);
-    if (!text.back().empty() && text.back().back() == ')')
-        text.back().pop_back();
-    return text;
-}
-
 // COMMON and DATA sections are edited by their table dialogs, which hand
 // back finished records for the section's lines.
 bool editSection(EntryContext& ctx, const ComposerRegistry& composers, const TSubent& s, const PositionFlags& f,
                  int caretLine)
 {
     ComposerRequest request;
-    request.editing = true;
-    const TextDocument& doc = ctx.doc;
-    if (f.inCommon || f.onNocommon) {
+    if (f.onNocommon) {
         request.keyword = "COMMON";
-        if (f.onNocommon) {
-            request.section = {caretLine, caretLine};
-        } else {
-            request.section = {s.commonLine, s.endcommonLine >= s.commonLine ? s.endcommonLine : s.commonLine};
-            if (s.hasCommon && s.commonFieldCount > 0) {
-                for (int L = request.section.first; L <= request.section.last; ++L)
-                    request.text.emplace_back(doc.line(L));
-            }
-        }
-    } else if (f.inData) {
-        request.keyword = "DATA";
-        const int last = s.enddataLine >= s.dataLine ? s.enddataLine : s.dataLine;
-        request.section = {s.dataLine, last};
-        const bool empty = !s.hasData || RecordHead(doc.line(s.dataLine + 1)) == "ENDDATA";
-        if (!empty) {
-            for (int L = request.section.first; L <= request.section.last; ++L)
-                request.text.emplace_back(doc.line(L));
-        }
+        request.editing = true;
+        request.section = {caretLine, caretLine};
+    } else if (f.inCommon || f.inData) {
+        request = SectionEditRequest(ctx.doc, s, f.inCommon);
     } else {
         return false;
     }
@@ -146,6 +135,8 @@ bool editSection(EntryContext& ctx, const ComposerRegistry& composers, const TSu
     }
     std::optional<ComposerResult> result = (*composer)(request);
     if (!result || !result->records || result->records->empty() || !request.section.valid())
+        return false;
+    if (KeepsEditedText(request, *result))
         return false;
     UndoStep step(ctx.doc);
     ctx.doc.collapseSelection();
@@ -182,7 +173,7 @@ bool OpenKeywordComposer(EntryContext& ctx, KeywordSession& session, const Compo
     std::optional<ComposerResult> result = (*composer)(request);
     if (!result)
         return false;
-    return insertResult(ctx, session, request.keyword, *result, result->placement, {}, false);
+    return insertResult(ctx, session, request.keyword, *result, result->placement, {}, false, false);
 }
 
 bool OpenKeywordComposer(EntryContext& ctx, KeywordSession& session, const ComposerRegistry& composers,
@@ -226,39 +217,90 @@ bool EditAtCaret(EntryContext& ctx, KeywordSession& session, const ComposerRegis
     const int k = KeywordIndexAtLine(s, caretLine);
     const std::string keyword = s.keywords[k].keyword;
     const LineRange block = KeywordBlock(doc, s, k);
-    std::vector<std::string> text = BlockText(doc, block);
-    session.pointerMode = HasPointer(doc.line(block.first));
-    const bool blankBlock = block.count() == 1 && IsBlank(text.front());
-
-    const KeywordEditSpec* spec = FindEditSpec(keyword);
-    const ComposerFn* composer = spec ? composers.find(keyword) : nullptr;
-    if (!composer) {
+    const ComposerFn* composer = FindEditSpec(keyword) ? composers.find(keyword) : nullptr;
+    std::optional<ComposerRequest> request = composer ? KeywordEditRequest(doc, keyword, block) : std::nullopt;
+    if (!request) {
         ctx.prompter.information(kEditNotProvided);
         return false;
     }
+    session.pointerMode = request->pointerMode;
+    const bool blankBlock = block.count() == 1 && IsBlank(BlockText(doc, block).front());
 
+    std::optional<ComposerResult> result = (*composer)(*request);
+    if (!result || KeepsEditedText(*request, *result))
+        return false;
+    if (FindEditSpec(keyword)->kind == EditKind::Title) {
+        // Back at the caret, so an existing TITLE is found and replaced.
+        doc.setCaret(caretLine, 1);
+        return insertResult(ctx, session, keyword, *result, Placement::Cursor, {}, blankBlock, true);
+    }
+    return insertResult(ctx, session, keyword, *result, Placement::ReplaceEdited, block, blankBlock, true);
+}
+
+std::optional<ComposerRequest> KeywordEditRequest(const TextDocument& doc, std::string_view keyword,
+                                                  const LineRange& block)
+{
+    const KeywordEditSpec* spec = FindEditSpec(keyword);
+    if (!spec || !block.valid())
+        return std::nullopt;
     ComposerRequest request;
-    request.keyword = keyword;
+    request.keyword = std::string(keyword);
     request.caption = spec->caption;
-    request.label = spec->kind == EditKind::FreeText ? keyword + " :" : keyword;
+    request.label = spec->kind == EditKind::FreeText ? request.keyword + " :" : request.keyword;
     request.dictionary = spec->dictionary;
     request.variant = spec->variant;
     request.editing = true;
-    request.text = keyword == "AUTHOR" ? authorText(std::move(text), block) : std::move(text);
-    if (spec->kind == EditKind::SupplInf) {
-        for (int L = block.first; L <= block.last; ++L)
-            request.records.emplace_back(doc.line(L));
+    std::vector<std::string> text = BlockText(doc, block);
+    request.text = keyword == "AUTHOR" ? AuthorLinesForEdit(std::move(text)) : std::move(text);
+    for (int L = block.first; L <= block.last; ++L)
+        request.records.emplace_back(doc.line(L));
+    request.pointerMode = std::any_of(request.records.begin(), request.records.end(),
+                                      [](const std::string& r) { return HasPointer(r); });
+    return request;
+}
+
+ComposerRequest SectionEditRequest(const TextDocument& doc, const TSubent& s, bool common)
+{
+    ComposerRequest request;
+    request.editing = true;
+    if (common) {
+        request.keyword = "COMMON";
+        request.section = {s.commonLine, s.endcommonLine >= s.commonLine ? s.endcommonLine : s.commonLine};
+        if (s.hasCommon && s.commonFieldCount > 0) {
+            for (int L = request.section.first; L <= request.section.last; ++L)
+                request.text.emplace_back(doc.line(L));
+        }
+    } else {
+        request.keyword = "DATA";
+        request.section = {s.dataLine, s.enddataLine >= s.dataLine ? s.enddataLine : s.dataLine};
+        const bool empty = !s.hasData || RecordHead(doc.line(s.dataLine + 1)) == "ENDDATA";
+        if (!empty) {
+            for (int L = request.section.first; L <= request.section.last; ++L)
+                request.text.emplace_back(doc.line(L));
+        }
     }
-    request.pointerMode = session.pointerMode;
-    std::optional<ComposerResult> result = (*composer)(request);
-    if (!result)
+    return request;
+}
+
+std::vector<std::string> EditedKeywordRecords(const std::string& keyword, const ComposerResult& result,
+                                              const KeywordSession& session)
+{
+    if (result.records)
+        return *result.records;
+    const bool pointerMode = result.pointerMode ? *result.pointerMode : session.pointerMode;
+    WriterOptions options = insertOptions(keyword, result, pointerMode, true);
+    options.spaceInAuthorList = session.spaceInAuthorList;
+    return WriteKeywordRecords(keyword, result.lines, options);
+}
+
+bool KeepsEditedText(const ComposerRequest& request, const ComposerResult& result)
+{
+    if (result.records)
+        return *result.records == (request.records.empty() ? request.text : request.records);
+    if (result.noTitle || result.options.noTitle)
         return false;
-    if (spec->kind == EditKind::Title) {
-        // Back at the caret, so an existing TITLE is found and replaced.
-        doc.setCaret(caretLine, 1);
-        return insertResult(ctx, session, keyword, *result, Placement::Cursor, {}, blankBlock);
-    }
-    return insertResult(ctx, session, keyword, *result, Placement::ReplaceEdited, block, blankBlock);
+    const EditFrameStart start = StartEditFrame(request);
+    return result.lines == start.lines && result.options.userFormat == start.userFormat;
 }
 
 } // namespace caldera

@@ -2,6 +2,7 @@
 
 #include "entry/keywordplacement.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,26 @@ bool OpenKeywordComposer(EntryContext& ctx, KeywordSession& session, const Compo
 // section) under the caret, filled with its text, and replaces the block on
 // OK. Returns whether the text changed.
 bool EditAtCaret(EntryContext& ctx, KeywordSession& session, const ComposerRegistry& composers);
+
+// The request EDIT opens the composer of keyword block `block` with: its
+// text as the composer's frame shows it, the pointer flag of column 11.
+// Nothing when EDIT is not provided for the keyword.
+[[nodiscard]] std::optional<ComposerRequest> KeywordEditRequest(const TextDocument& doc, std::string_view keyword,
+                                                                const LineRange& block);
+// The request EDIT opens the table of subentry `s`'s COMMON (`common`) or DATA
+// section with; an empty section gives no text.
+[[nodiscard]] ComposerRequest SectionEditRequest(const TextDocument& doc, const TSubent& s, bool common);
+
+// The records OK writes for an edited keyword block: the composer's finished
+// records, or its lines laid out by the record writer with the options the
+// insertion path adds (pointer request, AUTHOR rules, "No Title").
+[[nodiscard]] std::vector<std::string> EditedKeywordRecords(const std::string& keyword, const ComposerResult& result,
+                                                            const KeywordSession& session);
+
+// Whether a confirmed composer hands back exactly what EDIT loaded: the same
+// text in the regime it opened with, or the same finished records. OK then
+// writes nothing.
+[[nodiscard]] bool KeepsEditedText(const ComposerRequest& request, const ComposerResult& result);
 
 inline constexpr const char* kEditNotProvided = "Edit is not provided for this keyword";
 

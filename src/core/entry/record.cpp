@@ -271,8 +271,11 @@ std::string TransRecord(std::string_view identifier)
 
 std::string CommonRecord(int fieldCount)
 {
+    // N2 counts the heading, unit and value records, each spread over one
+    // record per six fields.
+    const int perLine = std::max(1, (fieldCount + kFieldsPerRecord - 1) / kFieldsPerRecord);
     return LeftJustify("COMMON", kHeadLast) + RightJustify(std::to_string(fieldCount), kFieldWidth)
-        + RightJustify("3", kFieldWidth);
+        + RightJustify(std::to_string(3 * perLine), kFieldWidth);
 }
 
 std::string DataRecord(int columnCount, int rowCount)

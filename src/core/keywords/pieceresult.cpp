@@ -18,6 +18,22 @@ ComposerResult PieceComposerResult(std::vector<std::string> lines, bool userForm
     return r;
 }
 
+std::optional<PieceComposerRules> FindPieceComposerRules(std::string_view keyword)
+{
+    // Composers whose text ends in a field list close a "(" left open.
+    for (std::string_view k : {"DECAY-DATA", "DECAY-MON", "HALF-LIFE", "LEVEL-PROP"})
+        if (keyword == k)
+            return PieceComposerRules{true, false};
+    if (keyword == "MONITOR")
+        return PieceComposerRules{true, true};
+    if (keyword == "RAD-DET")
+        return PieceComposerRules{false, true};
+    for (std::string_view k : {"PART-DET", "SAMPLE", "MISC-COL", "ASSUMED", "ANG-SEC", "EN-SEC", "MOM-SEC"})
+        if (keyword == k)
+            return PieceComposerRules{};
+    return std::nullopt;
+}
+
 bool EditStartsInUserFormat(const ComposerRequest& request, bool pointerMode)
 {
     if (!request.editing)

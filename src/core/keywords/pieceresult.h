@@ -2,6 +2,7 @@
 
 #include "entry/composerregistry.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,15 @@ namespace caldera {
 // leaves a "(" open), the regime and the pointer request.
 [[nodiscard]] ComposerResult PieceComposerResult(std::vector<std::string> lines, bool userFormat, bool pointerMode,
                                                  Placement placement, bool closeOpen);
+
+// How a piece composer treats its text on OK: whether an open "(" is closed,
+// and whether it has the pointer switch that follows the window's flag.
+struct PieceComposerRules {
+    bool closeOpen = false;
+    bool pointerSwitch = false;
+};
+// The rules of the piece composer of a keyword; nothing for other keywords.
+[[nodiscard]] std::optional<PieceComposerRules> FindPieceComposerRules(std::string_view keyword);
 
 // The regime an EDIT starts in: "User's Format" when "Compress" would lay the
 // loaded block out differently.

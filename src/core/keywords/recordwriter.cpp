@@ -168,6 +168,16 @@ bool startsWithPointer(std::string_view line)
     return line.size() >= 2 && line[0] != '(' && line[0] != ' ' && line[1] == '(';
 }
 
+// The text of an edited record with a pointer (a digit or letter) in column
+// 11 before a blank.
+bool startsWithBlankPointer(std::string_view line)
+{
+    if (line.size() < 2 || line[1] != ' ')
+        return false;
+    const char c = line[0];
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
 bool startsWithDoi(std::string_view line)
 {
     return line.size() >= 4 && UpperText(line.substr(0, 4)) == "#DOI";
@@ -193,7 +203,10 @@ std::vector<std::string> WriteKeywordRecords(std::string_view keyword, const std
 
     const std::string& first = norm.front();
     const bool pointer = options.pointerRequest || startsWithPointer(first);
-    const bool pointerInColumn11 = pointer && (first.empty() || first[0] != '(');
+    const bool pointerInColumn11 =
+        pointer
+        && (options.pointerLines ? startsWithPointer(first) || startsWithBlankPointer(first)
+                                 : first.empty() || first[0] != '(');
     std::string head = LeftJustify(keyword, pointerInColumn11 ? kKeywordLast : kHeadLast) + first;
 
     Writer w(options.authorRules);
@@ -203,7 +216,9 @@ std::vector<std::string> WriteKeywordRecords(std::string_view keyword, const std
         // free text and unpointed codes keep column 11 blank.
         w.writeTrimmed(w.wrap(std::move(head)));
         for (size_t i = 1; i < norm.size(); ++i) {
-            const size_t lead = startsWithPointer(norm[i]) ? kKeywordLast : kHeadLast;
+            const bool pointed =
+                startsWithPointer(norm[i]) || (options.pointerLines && startsWithBlankPointer(norm[i]));
+            const size_t lead = pointed ? kKeywordLast : kHeadLast;
             w.writeTrimmed(w.wrap(std::string(lead, ' ') + norm[i]));
         }
         return w.take();

@@ -15,6 +15,9 @@ struct WriterOptions {
     bool authorRules = false;       // the AUTHOR rules of the compression
     bool noTitle = false;           // TITLE without title: one "No Title" record
     bool spaceInAuthorList = false; // setting "Use space in author list"
+    // With pointerRequest: the lines of an edited block, where a line that
+    // starts with one character and a blank came from a pointer in column 11.
+    bool pointerLines = false;
 };
 
 // Lays a keyword's lines out as BIB records: keyword in columns 1-10, text in

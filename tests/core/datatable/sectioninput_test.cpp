@@ -130,9 +130,10 @@ TEST(DataSaveChoices, NodataBecomesASectionAndTheSubentryStaysSound)
     ASSERT_TRUE(TableFromSectionLines(t, "DATA", {}, p));
     EXPECT_TRUE(t.isEmpty());
     t = test::makeTable({{"ANG", "ADEG"}, {"DATA", "B/SR"}}, {{"10", "0.5"}});
-    const std::vector<std::string> records = EditedDataRecords(t);
+    const std::vector<std::string> records = EditedDataRecords(t, {});
     ASSERT_EQ(records.size(), 5u);
     EXPECT_EQ(records[3], "        10.        0.5");
+    EXPECT_EQ(records[4], "ENDDATA    ");
     doc.replaceLines(87, 1, records);
     const EntryAnalysis after = AnalyseEntry(doc, BibKeywordLookup());
     const TSubent& s = after.subents[static_cast<size_t>(subentIndex(after, "10319005"))];
@@ -169,10 +170,12 @@ TEST(EditRequest, TablesOfDataAndCommonSections)
     EXPECT_EQ(t.cell(1, 2), "7.55");
     EXPECT_EQ(t.cell(2, 2), "260.");
     EXPECT_EQ(t.cell(3, 1), "KEV");
-    const std::vector<std::string> records = EditedCommonRecords(t, p);
+    const std::vector<std::string> records = EditedCommonRecords(t, lines, p);
     ASSERT_EQ(records.size(), 5u);
     EXPECT_EQ(records[0], lines[0].substr(0, 33));
     EXPECT_EQ(records[3], "       7.55       260.        30.");
+    // The library's "ENDCOMMON 3" keeps its record count.
+    EXPECT_EQ(records[4], lines[4]);
     EXPECT_TRUE(p.messages().empty());
 }
 

@@ -115,7 +115,10 @@ TEST(CommonSectionLines, LayoutOfFieldsValuesAndCounts)
     const auto lines = CommonSectionLines(fields);
     ASSERT_EQ(lines.size(), 1u + 3 * 2 + 1);
     EXPECT_EQ(lines[0], CommonRecord(8));
-    EXPECT_EQ(lines[0].substr(22, 11), field("3"));
+    // N2 counts the records, as the library's COMMON sections of more than
+    // six fields do: two heading, two unit and two value records.
+    EXPECT_EQ(lines[0].substr(22, 11), field("6"));
+    EXPECT_EQ(CommonRecord(6).substr(22, 11), field("3"));
     EXPECT_EQ(lines[5], field("1.") + field("2.") + std::string(11, ' ') + field("4.") + field("5.") + field("6."));
     EXPECT_EQ(lines[6], field("7.") + field("8."));
     EXPECT_EQ(lines[7], "ENDCOMMON  ");

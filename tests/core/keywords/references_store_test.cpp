@@ -73,16 +73,25 @@ void ExpectRoundTrip(const char* file, int line, const char* keyword, bool userF
     KeywordSession session;
     ComposerRegistry composers;
     Strings loaded;
+    Strings rewritten, block;
     composers.add(keyword, [&](const ComposerRequest& r) -> std::optional<ComposerResult> {
         loaded = r.text;
         ComposerResult result;
         result.lines = r.text;
         result.options.userFormat = userFormat;
+        // What OK writes as soon as the text is touched.
+        KeywordSession edited;
+        edited.pointerMode = r.pointerMode;
+        rewritten = EditedKeywordRecords(keyword, result, edited);
+        block = r.records;
         return result;
     });
     doc.setCaret(line, 1);
-    EXPECT_TRUE(EditAtCaret(ctx, session, composers)) << file << ":" << line;
+    // The text as loaded writes nothing; another regime writes the block anew.
+    const bool wrote = EditAtCaret(ctx, session, composers);
+    EXPECT_EQ(wrote, doc.isModified()) << file << ":" << line;
     EXPECT_FALSE(loaded.empty()) << file << ":" << line;
+    EXPECT_EQ(rewritten, block) << file << ":" << line;
     // Line by line, so a failure names the record that changed.
     const Strings before = test::lines(original), after = test::lines(std::string(doc.text()));
     EXPECT_EQ(after.size(), before.size()) << file;
