@@ -1,16 +1,15 @@
 // EDIT followed by OK without a change leaves the document as it was.
+#include "entry/textfile.h"
 #include "keywords/composerdlg.h"
 #include "keywords/tpnl.h"
 #include "keywords/ttlfr.h"
 #include "main/composerhookup.h"
 #include "main/exfeditor.h"
 #include "main/mainfrm.h"
-#include "samplefiles.h"
+#include "entrycopy.h"
 #include "scriptedprompter.h"
 #include "whenmodal.h"
 
-#include <QAction>
-#include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -61,7 +60,8 @@ private slots:
         QFETCH(QString, file);
         QFETCH(int, line);
         TextDocument& doc = open(file);
-        const std::string onDisk = test::readFile((QStringLiteral(CALDERA_EXFOR_DIR "/entries/") + file).toStdString());
+        std::string onDisk, error;
+        QVERIFY(ReadTextFile((QStringLiteral(CALDERA_EXFOR_DIR "/entries/") + file).toStdString(), onDisk, error));
         QCOMPARE(doc.text(), onDisk);
         bool shown = false;
         WhenModal<TComposerDlg>([&shown](TComposerDlg* dlg) {
@@ -90,27 +90,14 @@ private slots:
         edit(14);
         QVERIFY(doc.isModified());
         QCOMPARE(QString::fromStdString(std::string(doc.line(15))).trimmed(),
-                 QStringLiteral("geometry. Second part."));
+                 QStringLiteral("finite geometry. Second part."));
         doc.setModified(false);
         m_window->closeActive();
     }
 
 private:
-    TextDocument& open(const QString& file)
-    {
-        const QString copy = m_dir.path() + QLatin1Char('/') + file;
-        QFile::remove(copy);
-        [&] { QVERIFY(QFile::copy(QStringLiteral(CALDERA_EXFOR_DIR "/entries/") + file, copy)); }();
-        m_window->openFiles({copy});
-        return m_window->activeEditor()->document();
-    }
-
-    void edit(int line)
-    {
-        m_window->activeEditor()->setCursorPosition(line - 1, 0);
-        m_window->updateStatus();
-        m_window->action(QStringLiteral("inpEdit"))->trigger();
-    }
+    TextDocument& open(const QString& file) { return test::openEntryCopy(*m_window, m_dir.path(), file); }
+    void edit(int line) { test::editAtLine(*m_window, line); }
 
     QTemporaryDir m_dir;
     test::ScriptedPrompter m_prompter;

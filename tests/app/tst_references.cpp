@@ -14,6 +14,7 @@
 #include "main/composerhookup.h"
 #include "main/exfeditor.h"
 #include "main/mainfrm.h"
+#include "entrycopy.h"
 #include "scriptedprompter.h"
 #include "whenmodal.h"
 
@@ -267,20 +268,11 @@ private slots:
 private:
     TextDocument& open(const char* file)
     {
-        const QString copy = m_dir.path() + QLatin1Char('/') + QString::fromLatin1(file);
-        QFile::remove(copy);
-        [&] { QVERIFY(QFile::copy(QStringLiteral(CALDERA_EXFOR_DIR "/entries/") + QString::fromLatin1(file), copy)); }();
-        m_window->openFiles({copy});
-        return m_window->activeEditor()->document();
+        return test::openEntryCopy(*m_window, m_dir.path(), QString::fromLatin1(file));
     }
 
     // EDIT with the caret on a record (1-based line).
-    void edit(int line)
-    {
-        m_window->activeEditor()->setCursorPosition(line - 1, 0);
-        m_window->updateStatus();
-        m_window->action(QStringLiteral("inpEdit"))->trigger();
-    }
+    void edit(int line) { test::editAtLine(*m_window, line); }
 
     QTemporaryDir m_dir;
     test::ScriptedPrompter m_prompter;

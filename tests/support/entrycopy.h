@@ -1,0 +1,31 @@
+#pragma once
+
+#include "main/exfeditor.h"
+#include "main/mainfrm.h"
+
+#include <QAction>
+#include <QFile>
+#include <QString>
+#include <QTest>
+
+namespace caldera::test {
+
+// Opens a fresh copy of a sample entry (in `folder`) in the window.
+inline TextDocument& openEntryCopy(TMainFrm& window, const QString& folder, const QString& file)
+{
+    const QString copy = folder + QLatin1Char('/') + file;
+    QFile::remove(copy);
+    [&] { QVERIFY(QFile::copy(QStringLiteral(CALDERA_EXFOR_DIR "/entries/") + file, copy)); }();
+    window.openFiles({copy});
+    return window.activeEditor()->document();
+}
+
+// EDIT with the caret on a record (1-based line).
+inline void editAtLine(TMainFrm& window, int line)
+{
+    window.activeEditor()->setCursorPosition(line - 1, 0);
+    window.updateStatus();
+    window.action(QStringLiteral("inpEdit"))->trigger();
+}
+
+} // namespace caldera::test
