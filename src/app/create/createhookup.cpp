@@ -4,13 +4,20 @@
 #include "create/subentplacement.h"
 #include "create/texfnewdlg.h"
 #include "create/texfsbntdlg.h"
+#include "create/tdumdlg.h"
+#include "create/tnewexfmstrdlg.h"
 #include "create/tsbnt1dlg.h"
+#include "dict/tdtmd.h"
 #include "entry/analysis.h"
 #include "entry/textdocument.h"
 #include "keywords/latin1text.h"
 #include "main/mainfrm.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QScreen>
+
+#include <optional>
 
 namespace caldera {
 
@@ -20,6 +27,12 @@ TCreateHookup::TCreateHookup(TMainFrm& window) : QObject(&window), m_window(wind
     wire("FileNewExf", [this] { newEntryFile(); });
     wire("inpSubentry001", [this] { newSubent001(); });
     wire("inpSubentry", [this] { newSubentry(); });
+    // The wizards' frames list dictionary codes: without the dictionary they stay hidden.
+    m_window.openDictionary();
+    if (m_window.dictionary() && m_window.dictionary()->IsOpen()) {
+        wire("FileMstrNew", [this] { newEntryWizard(); });
+        wire("inpDummy", [this] { newDummy(); });
+    }
     m_window.updateActions();
 }
 
@@ -32,11 +45,7 @@ void TCreateHookup::wire(const char* name, std::function<void()> handler)
 
 void TCreateHookup::newEntryFile()
 {
-    TExfNewDlg dlg(m_window.settings().centerId, m_window.prompter(),
-                   [this](const std::string& number, const std::string& text) {
-                       return m_window.createDocument(FromLatin1(number), text);
-                   },
-                   &m_window);
+    TExfNewDlg dlg(m_window.settings().centerId, m_window.prompter(), creator(), &m_window);
     dlg.exec();
 }
 
@@ -67,6 +76,54 @@ void TCreateHookup::newSubentry()
         return;
     InsertSkeleton(*doc, dlg.insertionLine(), 0, DataSubentSkeleton(a.entryNumber, dlg.number(), dlg.choice()));
     m_window.refresh();
+}
+
+namespace {
+
+// The wait cursor while a wizard is built, whatever happens.
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// The wizards open at the top-left corner of the screen.
+template <typename Dialog>
+void RunAtTopLeft(Dialog& dlg)
+{
+    if (const QScreen* screen = dlg.screen())
+        dlg.move(screen->availableGeometry().topLeft());
+    dlg.exec();
+}
+
+} // namespace
+
+void TCreateHookup::newEntryWizard()
+{
+    std::optional<TNewExfMstrDlg> dlg;
+    {
+        const WaitCursor wait;
+        dlg.emplace(*m_window.dictionary(), m_window.settings(), m_window.prompter(), creator(), &m_window);
+    }
+    RunAtTopLeft(*dlg);
+}
+
+void TCreateHookup::newDummy()
+{
+    std::optional<TDumDlg> dlg;
+    {
+        const WaitCursor wait;
+        dlg.emplace(*m_window.dictionary(), m_window.settings(), m_window.prompter(), creator(), &m_window);
+    }
+    RunAtTopLeft(*dlg);
+}
+
+std::function<bool(const std::string&, const std::string&)> TCreateHookup::creator()
+{
+    return [this](const std::string& number, const std::string& text) {
+        return m_window.createDocument(FromLatin1(number), text);
+    };
 }
 
 } // namespace caldera

@@ -92,6 +92,14 @@ void TComnFrm::setUp()
     showColumns();
 }
 
+void TComnFrm::setColumns(std::vector<CommonColumns::Column> columns)
+{
+    m_columns.assign(std::move(columns));
+    m_heading->setTitle(QString(), QString());
+    m_value->clear();
+    showColumns();
+}
+
 void TComnFrm::addColumn(bool insert)
 {
     if (!m_columns.roomFor(m_prompter))

@@ -25,6 +25,8 @@ public:
     // Prepares the heading picker and the buttons.
     void setUp();
     [[nodiscard]] const CommonColumns& columns() const { return m_columns; }
+    // Shows stored columns (none: one empty column); the pickers are emptied.
+    void setColumns(std::vector<CommonColumns::Column> columns);
 
     [[nodiscard]] THdFrm* headingFrame() const { return m_heading; }
     [[nodiscard]] QLineEdit* valueEdit() const { return m_value; }

@@ -14,8 +14,8 @@ const QList<ActionSpec>& ActionCatalogue::entrySpecs()
         // File
         {"FileNewEmpt", "Empty file", "Create empty file"},
         {"FileNewExf", "ENTRY File...", "New ENTRY file from a pattern", "", kLater, false, "ENTRY file"},
-        {"FileMstrNew", "Wizard...", "New ENTRY file with the wizard", "", kLater, false, "Wizard"},
-        {"inpDummy", "EXFOR dummy", "New dummy ENTRY", "", kLater, false, "Dummy"},
+        {"FileMstrNew", "Wizard...", "Create file by Wizard", "", kLater, false, "Wizard"},
+        {"inpDummy", "EXFOR dummy", "Create Entry without Data Section (Dummy)", "", kLater, false, "Dummy"},
         {"FileOpen", "Open...", "Open ENTRY file"},
         {"FileMrg", "Insert...", "Insert file at the cursor position", "Ctrl+O"},
         {"FileSv", "Save", "Save file", "F2"},

@@ -39,6 +39,26 @@ bool WizardSubentries::removeLast()
     return true;
 }
 
+std::vector<CommonColumn> ColumnsOfGrid(const std::vector<GridColumn>& grid)
+{
+    if (grid.empty() || (grid.size() == 1 && Trim(grid.front()[0]).empty()))
+        return {};
+    std::vector<CommonColumn> out;
+    out.reserve(grid.size());
+    for (const GridColumn& c : grid)
+        out.push_back({c[0], c[1], c[2]});
+    return out;
+}
+
+std::vector<GridColumn> GridOfColumns(const std::vector<CommonColumn>& columns)
+{
+    std::vector<GridColumn> out;
+    out.reserve(columns.size());
+    for (const CommonColumn& c : columns)
+        out.push_back({c.heading, c.unit, c.value});
+    return out;
+}
+
 std::vector<WizardNode> EntryWizardNodes(int subentryCount)
 {
     std::vector<WizardNode> nodes = {{WizardNode::Obligatory, 0},

@@ -29,6 +29,19 @@ struct TSubDiscript {
 
 inline constexpr int kMaxWizardSubentries = 20;
 
+// A COMMON grid column as the wizard pages show it: heading, unit, value.
+using GridColumn = std::array<std::string, 3>;
+// The columns a grid holds: none when it has one column without a heading.
+[[nodiscard]] std::vector<CommonColumn> ColumnsOfGrid(const std::vector<GridColumn>& grid);
+[[nodiscard]] std::vector<GridColumn> GridOfColumns(const std::vector<CommonColumn>& columns);
+
+// The SUBENT 001 keywords of the wizards in the order they are written: the
+// obligatory four, then the entry wizard's optional ones; the dummy entry
+// adds FACILITY to the four.
+inline constexpr std::array<const char*, 4> kWizardObligatory = {"TITLE", "AUTHOR", "INSTITUTE", "REFERENCE"};
+inline constexpr std::array<const char*, 7> kEntryWizardOptional = {"METHOD",   "FACILITY",   "DETECTOR",  "ANALYSIS",
+                                                                    "INC-SOURCE", "SAMPLE", "ERR-ANALYS"};
+
 // The subentries of a wizard: SUBENT 001 keeps its data in its pages, every
 // subentry from 2 to the count in its record. At most 20.
 class WizardSubentries {

@@ -13,6 +13,16 @@ void CommonColumns::setCurrent(int column)
     m_current = std::clamp(column, 0, count() - 1);
 }
 
+void CommonColumns::assign(std::vector<Column> columns)
+{
+    if (columns.size() > kMaxColumns)
+        columns.resize(kMaxColumns);
+    if (columns.empty())
+        columns.emplace_back();
+    m_columns = std::move(columns);
+    m_current = 0;
+}
+
 bool CommonColumns::roomFor(Prompter& prompter) const
 {
     if (count() > kMaxColumns - 1 && firstCellFilled()) {

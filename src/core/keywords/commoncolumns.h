@@ -22,6 +22,8 @@ public:
     [[nodiscard]] int count() const { return static_cast<int>(m_columns.size()); }
     [[nodiscard]] int current() const { return m_current; }
     void setCurrent(int column);
+    // Puts stored columns back (at most 18); none gives one empty column.
+    void assign(std::vector<Column> columns);
     [[nodiscard]] bool firstCellFilled() const { return !m_columns.front()[0].empty(); }
 
     // "Add" and "Insert" (after the caller validated heading and unit): the

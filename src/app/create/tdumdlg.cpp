@@ -1,0 +1,253 @@
+#include "create/tdumdlg.h"
+
+#include "config/settings.h"
+#include "create/createhelp.h"
+#include "create/skeleton.h"
+#include "create/tfrmentrid.h"
+#include "entry/prompter.h"
+#include "keywords/codfrm.h"
+#include "keywords/comnfrm.h"
+#include "keywords/fclfrm.h"
+#include "keywords/rfrnfrm.h"
+#include "keywords/ttldlg.h"
+#include "keywords/ttlfr.h"
+#include "reaction/rctmodfrm.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace caldera {
+
+namespace {
+
+enum Page { BibliographyPage, SubentryPage };
+
+QPushButton* Button(const char* caption, const char* name, const char* hint, QWidget* parent)
+{
+    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    if (hint)
+        b->setToolTip(QString::fromLatin1(hint));
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+TDumDlg::TDumDlg(TDtMd& dict, TSettings& settings, Prompter& prompter, Creator creator, QWidget* parent)
+    : QDialog(parent), m_kit(dict, settings, prompter), m_prompter(prompter), m_creator(std::move(creator)),
+      m_tree(new QTreeWidget), m_pages(new QStackedWidget)
+{
+    setObjectName(QStringLiteral("DumDlg"));
+    setWindowTitle(QStringLiteral("EXFOR Dummy Wizard"));
+    m_id = new TFrmEntrId(settings.centerId);
+    m_tree->setObjectName(QStringLiteral("SbntTree"));
+    m_tree->setHeaderHidden(true);
+    m_pages->addWidget(buildBibliographyPage());
+    m_pages->addWidget(buildSubentryPage());
+
+    auto* list = new QGroupBox(QStringLiteral("Subentry List"));
+    auto* lv = new QVBoxLayout(list);
+    lv->addWidget(m_tree);
+    auto* subentries = new QGroupBox(QStringLiteral("Subentries"));
+    auto* sv = new QHBoxLayout(subentries);
+    m_add = Button("ADD", "AddBtn", nullptr, subentries);
+    m_delete = Button("DELETE", "DeleteBtn", nullptr, subentries);
+    sv->addWidget(m_add);
+    sv->addWidget(m_delete);
+    auto* left = new QVBoxLayout;
+    left->addWidget(list, 1);
+    left->addWidget(subentries);
+    left->addWidget(m_id);
+
+    m_cancel = Button("CANCEL", "CancelBtn", "Close window without file creation", this);
+    m_create = Button("CREATE", "CreateBtn", "Create a new EXFOR file", this);
+    QPushButton* help = HelpButton(this, "Creation_of_EXFOR_file_with_a_wizard", "HELP");
+    QPushButton* exforHelp = HelpButton(this, "EXFOR", "EXFOR-HELP");
+    exforHelp->setToolTip(QStringLiteral("Help on EXFOR and LEXFOR"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_cancel);
+    buttons->addWidget(m_create);
+    buttons->addWidget(help);
+    buttons->addWidget(exforHelp);
+
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addWidget(m_pages, 1);
+    auto* v = new QVBoxLayout(this);
+    v->addLayout(columns, 1);
+    v->addLayout(buttons);
+
+    connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (item)
+            choose(m_tree->indexOfTopLevelItem(item) + 1);
+    });
+    connect(m_add, &QPushButton::clicked, this, &TDumDlg::addSubentry);
+    connect(m_delete, &QPushButton::clicked, this, &TDumDlg::deleteSubentry);
+    connect(m_create, &QPushButton::clicked, this, &TDumDlg::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &TDumDlg::reject);
+
+    m_subs.resetDummy();
+    for (int k = 1; k <= m_subs.count(); ++k)
+        new QTreeWidgetItem(m_tree, {QStringLiteral("SUBENTRY%1").arg(k)});
+    m_tree->setCurrentItem(m_tree->topLevelItem(0));
+    updateButtons();
+    resize(1060, 720);
+}
+
+TDumDlg::~TDumDlg()
+{
+    m_facility->finish();
+}
+
+QWidget* TDumDlg::buildBibliographyPage()
+{
+    m_title = WizardKit::textFrame("TITLE");
+    m_author = m_kit.authorFrame();
+    m_institute = m_kit.codedFrame("INSTITUTE", "InstTbl");
+    m_reference = m_kit.referenceFrame();
+    m_facility = new TFclFrm(m_prompter);
+    m_facility->setObjectName(QStringLiteral("FACILITYFrm"));
+    m_facility->setStatusColumn(m_kit.statusColumn());
+    m_facility->setUp(m_kit.sources().source("FacilTbl"), m_kit.sources().source("InstTbl"), true, nullptr, nullptr);
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("BibliographyPage"));
+    auto* grid = new QGridLayout(page);
+    grid->addWidget(m_title, 0, 0);
+    grid->addWidget(m_author, 0, 1);
+    grid->addWidget(m_institute, 1, 0);
+    grid->addWidget(m_reference, 1, 1);
+    grid->addWidget(m_facility, 2, 0);
+    auto* area = new QScrollArea;
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(page);
+    return area;
+}
+
+QWidget* TDumDlg::buildSubentryPage()
+{
+    m_reaction = m_kit.reactionFrame();
+    m_status = m_kit.codedFrame("STATUS", "StTbl");
+    m_common = m_kit.commonFrame();
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("SubentryPage"));
+    auto* grid = new QGridLayout(page);
+    grid->addWidget(m_reaction, 0, 0, 1, 2);
+    grid->addWidget(m_status, 1, 0);
+    grid->addWidget(m_common, 1, 1);
+    auto* area = new QScrollArea;
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(page);
+    return area;
+}
+
+QTreeWidgetItem* TDumDlg::subentryItem(int k) const
+{
+    return m_tree->topLevelItem(k - 1);
+}
+
+void TDumDlg::choose(int k)
+{
+    m_pages->setCurrentIndex(k == 1 ? BibliographyPage : SubentryPage);
+    if (k == m_shown)
+        return;
+    store();
+    m_shown = k;
+    load(k);
+}
+
+void TDumDlg::store()
+{
+    if (m_shown < 2 || m_shown > m_subs.count())
+        return;
+    TSubDiscript& d = m_subs.at(m_shown);
+    d.lists[TSubDiscript::Status] = m_status->frame()->lines();
+    d.common = StoredColumns(*m_common);
+    d.lists[TSubDiscript::Reaction] = m_reaction->lines();
+}
+
+void TDumDlg::load(int k)
+{
+    if (k < 2)
+        return;
+    const TSubDiscript& d = m_subs.at(k);
+    m_reaction->setLines(d.lists[TSubDiscript::Reaction]);
+    m_status->frame()->setLines(d.lists[TSubDiscript::Status]);
+    ShowColumns(*m_common, d.common);
+}
+
+void TDumDlg::updateButtons()
+{
+    m_add->setEnabled(m_subs.canAdd());
+    m_delete->setEnabled(m_subs.count() > 2);
+}
+
+void TDumDlg::addSubentry()
+{
+    if (!m_subs.add())
+        return;
+    // A record cleared by DELETE starts again with the dummy's STATUS.
+    m_subs.at(m_subs.count()).lists[TSubDiscript::Status] = {"(UNOBT)"};
+    new QTreeWidgetItem(m_tree, {QStringLiteral("SUBENTRY%1").arg(m_subs.count())});
+    updateButtons();
+}
+
+void TDumDlg::deleteSubentry()
+{
+    const int last = m_subs.count();
+    if (!m_subs.removeLast())
+        return;
+    // The page of the subentry that goes is forgotten, not stored into its cleared record.
+    if (m_shown == last)
+        m_shown = 0;
+    {
+        const QSignalBlocker block(m_tree);
+        delete m_tree->takeTopLevelItem(last - 1);
+    }
+    if (m_shown == 0) {
+        {
+            const QSignalBlocker block(m_tree);
+            m_tree->setCurrentItem(subentryItem(m_subs.count()));
+        }
+        choose(m_subs.count());
+    }
+    updateButtons();
+}
+
+void TDumDlg::accept()
+{
+    const std::string number = m_id->entryNumber();
+    if (number.empty()) {
+        m_prompter.error(kEntryIdentifierRule.error);
+        return;
+    }
+    // The page shown goes into its subentry as leaving it would; it keeps its text.
+    store();
+    WizardFirstSubent first;
+    first.keywords = {{"TITLE", true, m_title->lines()},
+                      {"AUTHOR", true, m_author->frame()->lines()},
+                      {"INSTITUTE", true, m_institute->frame()->lines()},
+                      {"REFERENCE", true, m_reference->frame()->lines()},
+                      {"FACILITY", true, m_facility->codes()->frame()->lines()}};
+    std::string error;
+    const auto records = DummyEntryRecords(number, first, m_subs, error);
+    if (!records) {
+        m_prompter.error(error);
+        return;
+    }
+    if (m_creator && !m_creator(number, NewDocumentText(*records)))
+        return;
+    QDialog::accept();
+}
+
+} // namespace caldera

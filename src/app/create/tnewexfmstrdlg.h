@@ -1,0 +1,137 @@
+#pragma once
+
+#include "create/wizardframes.h"
+#include "create/wizardmodel.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QStackedWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace caldera {
+
+class TAuthFrm;
+class TCodFrm;
+class TComnFrm;
+class TFclFrm;
+class TFrmEntrId;
+class TRctModFrm;
+class TRfrnFrm;
+class TTtlFr;
+
+// "ENTRY File Wizard": a tree of steps (the obligatory bibliography, SUBENT
+// 001's context, keywords and COMMON, then for every further subentry its
+// context, keywords, REACTION and COMMON) beside the page of the step chosen.
+// The pages of subentries 2.. are shared; each subentry keeps its texts in its
+// record while another one is shown. "CREATE" hands the entry to the creator
+// and stays open when the creator refuses, so nothing typed is lost.
+class TNewExfMstrDlg : public QDialog {
+    Q_OBJECT
+public:
+    // Creates the document: entry number (the file name) and text; false when
+    // nothing was created.
+    using Creator = std::function<bool(const std::string& entryNumber, const std::string& text)>;
+
+    TNewExfMstrDlg(TDtMd& dict, TSettings& settings, Prompter& prompter, Creator creator, QWidget* parent = nullptr);
+    ~TNewExfMstrDlg() override;
+
+    [[nodiscard]] QTreeWidget* tree() const { return m_tree; }
+    [[nodiscard]] QTreeWidgetItem* nodeItem(WizardNode node) const;
+    [[nodiscard]] std::optional<WizardNode> currentNode() const;
+    [[nodiscard]] QStackedWidget* pages() const { return m_pages; }
+    [[nodiscard]] TFrmEntrId* entryId() const { return m_id; }
+    [[nodiscard]] QSpinBox* countEdit() const { return m_count; }
+    [[nodiscard]] QPushButton* addButton() const { return m_add; }
+    [[nodiscard]] QPushButton* backButton() const { return m_back; }
+    [[nodiscard]] QPushButton* nextButton() const { return m_next; }
+    [[nodiscard]] QPushButton* createButton() const { return m_create; }
+    [[nodiscard]] QPushButton* cancelButton() const { return m_cancel; }
+    [[nodiscard]] TTtlFr* titleFrame() const { return m_title; }
+    [[nodiscard]] TAuthFrm* authorFrame() const { return m_author; }
+    [[nodiscard]] TCodFrm* instituteFrame() const { return m_institute; }
+    [[nodiscard]] TRfrnFrm* referenceFrame() const { return m_reference; }
+    // The context boxes of SUBENT 001 and of the subentry shown, by caption.
+    [[nodiscard]] QCheckBox* firstBox(const QString& caption) const;
+    [[nodiscard]] QCheckBox* subentBox(const QString& caption) const;
+    // The keyword text frames of the two BIB SECTION pages.
+    [[nodiscard]] TTtlFr* firstBibFrame(const QString& keyword) const;
+    [[nodiscard]] TTtlFr* subentBibFrame(const QString& keyword) const;
+    [[nodiscard]] QWidget* firstBibWidget(const QString& keyword) const;
+    [[nodiscard]] QWidget* subentBibWidget(const QString& keyword) const;
+    [[nodiscard]] QLabel* notSelectedLabel() const { return m_notSelected; }
+    [[nodiscard]] TRctModFrm* reactionFrame() const { return m_reaction; }
+    [[nodiscard]] TComnFrm* firstCommonFrame() const { return m_firstCommon; }
+    [[nodiscard]] TComnFrm* subentCommonFrame() const { return m_subCommon; }
+    [[nodiscard]] const WizardSubentries& subentries() const { return m_subs; }
+
+    // "Add SUBENTRY": one more subentry, up to 20.
+    void addSubentry();
+    // The down step: the last subentry goes (never below 2).
+    void removeSubentry();
+    void accept() override;
+
+private:
+    QWidget* buildObligatoryPage();
+    QWidget* buildContextPage(bool first);
+    QWidget* buildBibPage(bool first);
+    void rebuildTree();
+    void nodeChosen(QTreeWidgetItem* item);
+    void showNode(int index, bool byClick);
+    void step(bool forward);
+    void store();
+    void load(WizardNode node);
+    void firstBoxToggled();
+    void subentBoxToggled(int keyword, bool on);
+    void updateCommonPicture(int subentry);
+    void updateButtons();
+    void updateNotSelected();
+    [[nodiscard]] std::vector<bool> commonFlags() const;
+    [[nodiscard]] int pageOf(WizardNode node) const;
+
+    WizardKit m_kit;
+    Prompter& m_prompter;
+    Creator m_creator;
+    WizardSubentries m_subs;
+    std::vector<WizardNode> m_nodes;
+    // The node whose page is shown; nothing once its subentry was removed.
+    std::optional<WizardNode> m_shown;
+    bool m_updating = false;
+
+    QTreeWidget* m_tree;
+    QStackedWidget* m_pages;
+    TFrmEntrId* m_id;
+    QSpinBox* m_count;
+    QPushButton* m_add;
+    QPushButton* m_back;
+    QPushButton* m_next;
+    QPushButton* m_create;
+    QPushButton* m_cancel;
+    TTtlFr* m_title = nullptr;
+    TAuthFrm* m_author = nullptr;
+    TCodFrm* m_institute = nullptr;
+    TRfrnFrm* m_reference = nullptr;
+    std::map<QString, QCheckBox*> m_firstBoxes;
+    std::map<QString, QCheckBox*> m_subBoxes;
+    std::map<QString, QWidget*> m_firstBib;
+    std::map<QString, TTtlFr*> m_firstBibText;
+    std::map<QString, QWidget*> m_subBib;
+    std::map<QString, TTtlFr*> m_subBibText;
+    TFclFrm* m_facility = nullptr;
+    QLabel* m_notSelected = nullptr;
+    QLabel* m_subNotSelected = nullptr;
+    TRctModFrm* m_reaction = nullptr;
+    TComnFrm* m_firstCommon = nullptr;
+    TComnFrm* m_subCommon = nullptr;
+};
+
+} // namespace caldera

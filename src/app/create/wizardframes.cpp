@@ -1,0 +1,80 @@
+#include "create/wizardframes.h"
+
+#include "config/settings.h"
+#include "dict/searchdialogmodel.h"
+#include "keywords/codfrm.h"
+#include "keywords/comnfrm.h"
+#include "keywords/rfrnfrm.h"
+#include "keywords/ttldlg.h"
+#include "keywords/ttlfr.h"
+#include "reaction/rctmodfrm.h"
+
+#include <QCheckBox>
+
+namespace caldera {
+
+WizardKit::WizardKit(TDtMd& dict, TSettings& settings, Prompter& prompter)
+    : m_dict(dict), m_settings(settings), m_prompter(prompter), m_sources(&dict),
+      m_reaction(ReactionServices::Make(dict, settings, prompter)),
+      m_lists(FillReactionLists(dict, settings, ReactionListForm::Single))
+{
+}
+
+bool WizardKit::statusColumn() const
+{
+    return StatusColumnVisible(m_settings.extinctUse, m_settings.obsoleteUse);
+}
+
+TCodFrm* WizardKit::codedFrame(const char* keyword, const char* dataset)
+{
+    auto* f = new TCodFrm(m_prompter);
+    f->setObjectName(QString::fromLatin1(keyword) + QStringLiteral("Frm"));
+    f->setUp(QString::fromLatin1(keyword), true);
+    f->setSource(m_sources.source(dataset));
+    f->setStatusColumn(statusColumn());
+    f->fillList();
+    return f;
+}
+
+TTtlFr* WizardKit::textFrame(const char* keyword)
+{
+    auto* f = new TTtlFr;
+    f->setObjectName(QString::fromLatin1(keyword) + QStringLiteral("Frm"));
+    f->setLabel(QString::fromLatin1(keyword));
+    f->setUp(true);
+    return f;
+}
+
+TAuthFrm* WizardKit::authorFrame()
+{
+    auto* f = new TAuthFrm;
+    f->spacesBox()->setChecked(m_settings.useSpaceInAuthorList);
+    return f;
+}
+
+TRfrnFrm* WizardKit::referenceFrame()
+{
+    return new TRfrnFrm(m_sources, statusColumn(), m_prompter);
+}
+
+TRctModFrm* WizardKit::reactionFrame()
+{
+    return new TRctModFrm(m_reaction, m_lists);
+}
+
+TComnFrm* WizardKit::commonFrame()
+{
+    return new TComnFrm(&m_dict, m_prompter);
+}
+
+std::vector<CommonColumn> StoredColumns(const TComnFrm& frame)
+{
+    return ColumnsOfGrid(frame.columns().columns());
+}
+
+void ShowColumns(TComnFrm& frame, const std::vector<CommonColumn>& columns)
+{
+    frame.setColumns(GridOfColumns(columns));
+}
+
+} // namespace caldera

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "create/wizardmodel.h"
+#include "keywords/referencedictionaries.h"
+#include "reaction/reactionlists.h"
+#include "reaction/reactionservices.h"
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace caldera {
+
+class Prompter;
+class TAuthFrm;
+class TCodFrm;
+class TComnFrm;
+class TDtMd;
+class TRctModFrm;
+class TRfrnFrm;
+class TTtlFr;
+struct TSettings;
+
+// What the entry wizards' frames are built on: the run's dictionary (as
+// code sources and reaction lists), the settings and the message boxes.
+class WizardKit {
+public:
+    WizardKit(TDtMd& dict, TSettings& settings, Prompter& prompter);
+
+    [[nodiscard]] TDtMd& dict() { return m_dict; }
+    [[nodiscard]] TSettings& settings() { return m_settings; }
+    [[nodiscard]] Prompter& prompter() { return m_prompter; }
+    [[nodiscard]] ReferenceDictionaries& sources() { return m_sources; }
+    [[nodiscard]] bool statusColumn() const;
+
+    // A coded keyword frame on the keyword's dictionary, "Spell Check" hidden.
+    [[nodiscard]] TCodFrm* codedFrame(const char* keyword, const char* dataset);
+    // A plain keyword text frame.
+    [[nodiscard]] static TTtlFr* textFrame(const char* keyword);
+    [[nodiscard]] TAuthFrm* authorFrame();
+    [[nodiscard]] TRfrnFrm* referenceFrame();
+    [[nodiscard]] TRctModFrm* reactionFrame();
+    [[nodiscard]] TComnFrm* commonFrame();
+
+private:
+    TDtMd& m_dict;
+    TSettings& m_settings;
+    Prompter& m_prompter;
+    ReferenceDictionaries m_sources;
+    ReactionServices m_reaction;
+    ReactionLists m_lists;
+};
+
+// A grid's columns as the wizards keep them, and back.
+[[nodiscard]] std::vector<CommonColumn> StoredColumns(const TComnFrm& frame);
+void ShowColumns(TComnFrm& frame, const std::vector<CommonColumn>& columns);
+
+} // namespace caldera
