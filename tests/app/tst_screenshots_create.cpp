@@ -1,28 +1,33 @@
 // Pictures of the entry creators: "New ENTRY File", "New SUBENTRY001" and
-// "New SUBENTRY". They go to $CALDERA_SCREENSHOT_DIR (default: a
+// "New SUBENTRY", and pages of the "ENTRY File Wizard" and the "EXFOR Dummy
+// Wizard". They go to $CALDERA_SCREENSHOT_DIR (default: a
 // "screenshots" folder beside the test program).
-#include "create/subentplacement.h"
-#include "create/texfnewdlg.h"
-#include "create/texfsbntdlg.h"
-#include "create/tsbnt1dlg.h"
-#include "entry/prompter.h"
-#include "screenshotdir.h"
-
 #include "config/settings.h"
+#include "create/subentplacement.h"
+#include "create/tdumdlg.h"
+#include "create/texfnewdlg.h"
 #include "create/texfsbnt1wzrddlg.h"
+#include "create/texfsbntdlg.h"
 #include "create/texfsbntwzrddlg.h"
+#include "create/tnewexfmstrdlg.h"
+#include "create/tsbnt1dlg.h"
 #include "create/tsbntspplwzrddlg.h"
 #include "datatable/datatableservices.h"
 #include "datatable/precisionstore.h"
 #include "dict/tdtmd.h"
+#include "entry/prompter.h"
 #include "keywords/referencedictionaries.h"
+#include "keywords/ttldlg.h"
+#include "keywords/ttlfr.h"
+#include "reaction/rctmodfrm.h"
 #include "reaction/reactionlists.h"
 #include "reaction/reactionservices.h"
+#include "screenshotdir.h"
 
 #include <QCheckBox>
-
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace caldera;
 
@@ -85,6 +90,41 @@ private slots:
         const DataTableServices tables{&prompter, &dict, &precision, &settings};
         TSbntSpplWzrdDlg suppl(tables, {{"A", "C"}, {"TABLE", "APRVD"}}, p, "10319", QStringLiteral("10319.x4"), {});
         shoot(suppl, "create-subentry-supplinf-wizard.png");
+    }
+
+    void wizards()
+    {
+        SilentPrompter prompter;
+        TSettings settings;
+        settings.centerId = 3;
+        TDtMd dict(settings);
+        QVERIFY(dict.Open(std::string(CALDERA_PROGRAM_DIR) + "/d4acc1.sqlite", prompter));
+
+        TNewExfMstrDlg wizard(dict, settings, prompter, {});
+        wizard.titleFrame()->setLines({"Neutron capture cross sections of iron"});
+        wizard.authorFrame()->frame()->setLines({"(J.Smith,A.B.Jones)"});
+        wizard.addSubentry();
+        shoot(wizard, "create-entry-wizard-obligatory.png");
+        wizard.tree()->setCurrentItem(wizard.nodeItem({WizardNode::Context, 1}));
+        wizard.firstBox(QStringLiteral("METHOD"))->setChecked(true);
+        wizard.firstBox(QStringLiteral("COMMON section"))->setChecked(true);
+        shoot(wizard, "create-entry-wizard-context1.png");
+        wizard.tree()->setCurrentItem(wizard.nodeItem({WizardNode::Bib, 1}));
+        shoot(wizard, "create-entry-wizard-bib1.png");
+        wizard.tree()->setCurrentItem(wizard.nodeItem({WizardNode::Context, 2}));
+        wizard.subentBox(QStringLiteral("STATUS"))->setChecked(true);
+        shoot(wizard, "create-entry-wizard-context2.png");
+        wizard.tree()->setCurrentItem(wizard.nodeItem({WizardNode::Reaction, 2}));
+        wizard.reactionFrame()->setLines({"(26-FE-56(N,G)26-FE-57,,SIG)"});
+        shoot(wizard, "create-entry-wizard-reaction.png");
+        wizard.tree()->setCurrentItem(wizard.nodeItem({WizardNode::Common, 1}));
+        shoot(wizard, "create-entry-wizard-common.png");
+        wizard.hide();
+
+        TDumDlg dummy(dict, settings, prompter, {});
+        shoot(dummy, "create-dummy-bibliography.png");
+        dummy.tree()->setCurrentItem(dummy.subentryItem(2));
+        shoot(dummy, "create-dummy-subentry.png");
     }
 
 private:

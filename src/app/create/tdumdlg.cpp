@@ -100,7 +100,8 @@ TDumDlg::TDumDlg(TDtMd& dict, TSettings& settings, Prompter& prompter, Creator c
         new QTreeWidgetItem(m_tree, {QStringLiteral("SUBENTRY%1").arg(k)});
     m_tree->setCurrentItem(m_tree->topLevelItem(0));
     updateButtons();
-    resize(1060, 720);
+    NarrowLists(m_pages);
+    resize(1340, 780);
 }
 
 TDumDlg::~TDumDlg()
@@ -125,6 +126,8 @@ QWidget* TDumDlg::buildBibliographyPage()
     grid->addWidget(m_author, 0, 1);
     grid->addWidget(m_institute, 1, 0);
     grid->addWidget(m_reference, 1, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
     grid->addWidget(m_facility, 2, 0);
     auto* area = new QScrollArea;
     area->setWidgetResizable(true);

@@ -119,7 +119,7 @@ TNewExfMstrDlg::TNewExfMstrDlg(TDtMd& dict, TSettings& settings, Prompter& promp
 
     m_tree->setObjectName(QStringLiteral("StepTree"));
     m_tree->setHeaderHidden(true);
-    m_tree->setMinimumWidth(190);
+    m_tree->setMinimumWidth(170);
     m_pages->setObjectName(QStringLiteral("WizardPages"));
     m_pages->addWidget(buildObligatoryPage());
     m_pages->addWidget(buildContextPage(true));
@@ -154,6 +154,7 @@ TNewExfMstrDlg::TNewExfMstrDlg(TDtMd& dict, TSettings& settings, Prompter& promp
     split->addWidget(m_tree);
     split->addWidget(m_pages);
     split->setStretchFactor(1, 1);
+    split->setSizes({180, 1140});
     auto* v = new QVBoxLayout(this);
     v->addWidget(split, 1);
     v->addLayout(buttons);
@@ -177,7 +178,8 @@ TNewExfMstrDlg::TNewExfMstrDlg(TDtMd& dict, TSettings& settings, Prompter& promp
     rebuildTree();
     m_tree->expandAll();
     showNode(0, false);
-    resize(1060, 720);
+    NarrowLists(m_pages);
+    resize(1340, 780);
 }
 
 TNewExfMstrDlg::~TNewExfMstrDlg()
@@ -207,6 +209,8 @@ QWidget* TNewExfMstrDlg::buildObligatoryPage()
     grid->addWidget(m_author, 0, 1);
     grid->addWidget(m_institute, 1, 0);
     grid->addWidget(m_reference, 1, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
     grid->addLayout(idRow, 2, 0, 1, 2);
     return Scrolled(page);
 }
@@ -276,6 +280,8 @@ QWidget* TNewExfMstrDlg::buildBibPage(bool first)
     }
     TTtlFr* sample = WizardKit::textFrame("SAMPLE");
     place(QStringLiteral("SAMPLE"), sample, sample);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
     (first ? m_notSelected : m_subNotSelected) = label;
     for (auto& [keyword, w] : widgets)
         w->setEnabled(false);

@@ -10,6 +10,7 @@
 #include "reaction/rctmodfrm.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 
 namespace caldera {
 
@@ -65,6 +66,16 @@ TRctModFrm* WizardKit::reactionFrame()
 TComnFrm* WizardKit::commonFrame()
 {
     return new TComnFrm(&m_dict, m_prompter);
+}
+
+void NarrowLists(QWidget* page)
+{
+    for (QComboBox* list : page->findChildren<QComboBox*>()) {
+        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        list->setMinimumContentsLength(12);
+        // A set minimum overrides the hint the list computed before.
+        list->setMinimumWidth(120);
+    }
 }
 
 std::vector<CommonColumn> StoredColumns(const TComnFrm& frame)

@@ -54,6 +54,10 @@ private:
     ReactionLists m_lists;
 };
 
+// The code lists of a page take the width they are given rather than that of
+// their longest expansion, so two frames fit side by side.
+void NarrowLists(QWidget* page);
+
 // A grid's columns as the wizards keep them, and back.
 [[nodiscard]] std::vector<CommonColumn> StoredColumns(const TComnFrm& frame);
 void ShowColumns(TComnFrm& frame, const std::vector<CommonColumn>& columns);

@@ -123,3 +123,15 @@ TEST(WizardModel, CommonBlockKeepsLongNumbersAndRefusesLongText)
     EXPECT_FALSE(WizardCommonBlock(cols, error));
     EXPECT_NE(error.find("not-a-number-at-all"), std::string::npos);
 }
+
+TEST(WizardModel, GridColumnsAndBack)
+{
+    // A grid with one column without a heading holds no COMMON.
+    EXPECT_TRUE(ColumnsOfGrid({}).empty());
+    EXPECT_TRUE(ColumnsOfGrid({{"", "MEV", "1."}}).empty());
+    const std::vector<GridColumn> grid = {{"EN", "MEV", "1.5"}, {"", "B", "2."}};
+    const auto cols = ColumnsOfGrid(grid);
+    ASSERT_EQ(cols.size(), 2u);
+    EXPECT_EQ(cols[1].unit, "B");
+    EXPECT_EQ(GridOfColumns(cols), grid);
+}

@@ -337,4 +337,12 @@ TEST(CommonColumnFrame, AddInsertDeleteMove)
     EXPECT_FALSE(c.insert("H", "U", "1", prompter));
     EXPECT_EQ(c.count(), 18);
     EXPECT_EQ(prompter.texts().back(), "Total column number should be less than 18");
+
+    // Stored columns come back (at most 18); none gives one empty column.
+    c.assign(std::vector<CommonColumns::Column>(20, {"EN", "MEV", "1."}));
+    EXPECT_EQ(c.count(), 18);
+    EXPECT_EQ(c.current(), 0);
+    c.assign({});
+    EXPECT_EQ(c.count(), 1);
+    EXPECT_FALSE(c.canDelete());
 }
