@@ -29,16 +29,6 @@ namespace {
 
 enum Page { BibliographyPage, SubentryPage };
 
-QPushButton* Button(const char* caption, const char* name, const char* hint, QWidget* parent)
-{
-    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    if (hint)
-        b->setToolTip(QString::fromLatin1(hint));
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 TDumDlg::TDumDlg(TDtMd& dict, TSettings& settings, Prompter& prompter, Creator creator, QWidget* parent)
@@ -58,8 +48,8 @@ TDumDlg::TDumDlg(TDtMd& dict, TSettings& settings, Prompter& prompter, Creator c
     lv->addWidget(m_tree);
     auto* subentries = new QGroupBox(QStringLiteral("Subentries"));
     auto* sv = new QHBoxLayout(subentries);
-    m_add = Button("ADD", "AddBtn", nullptr, subentries);
-    m_delete = Button("DELETE", "DeleteBtn", nullptr, subentries);
+    m_add = WizardButton("ADD", "AddBtn", nullptr, subentries);
+    m_delete = WizardButton("DELETE", "DeleteBtn", nullptr, subentries);
     sv->addWidget(m_add);
     sv->addWidget(m_delete);
     auto* left = new QVBoxLayout;
@@ -67,8 +57,8 @@ TDumDlg::TDumDlg(TDtMd& dict, TSettings& settings, Prompter& prompter, Creator c
     left->addWidget(subentries);
     left->addWidget(m_id);
 
-    m_cancel = Button("CANCEL", "CancelBtn", "Close window without file creation", this);
-    m_create = Button("CREATE", "CreateBtn", "Create a new EXFOR file", this);
+    m_cancel = WizardButton("CANCEL", "CancelBtn", "Close window without file creation", this);
+    m_create = WizardButton("CREATE", "CreateBtn", "Create a new EXFOR file", this);
     QPushButton* help = HelpButton(this, "Creation_of_EXFOR_file_with_a_wizard", "HELP");
     QPushButton* exforHelp = HelpButton(this, "EXFOR", "EXFOR-HELP");
     exforHelp->setToolTip(QStringLiteral("Help on EXFOR and LEXFOR"));
@@ -129,11 +119,7 @@ QWidget* TDumDlg::buildBibliographyPage()
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
     grid->addWidget(m_facility, 2, 0);
-    auto* area = new QScrollArea;
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidget(page);
-    return area;
+    return Scrolled(page);
 }
 
 QWidget* TDumDlg::buildSubentryPage()
@@ -147,11 +133,7 @@ QWidget* TDumDlg::buildSubentryPage()
     grid->addWidget(m_reaction, 0, 0, 1, 2);
     grid->addWidget(m_status, 1, 0);
     grid->addWidget(m_common, 1, 1);
-    auto* area = new QScrollArea;
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidget(page);
-    return area;
+    return Scrolled(page);
 }
 
 QTreeWidgetItem* TDumDlg::subentryItem(int k) const
@@ -244,13 +226,8 @@ void TDumDlg::accept()
                       {"FACILITY", true, m_facility->codes()->frame()->lines()}};
     std::string error;
     const auto records = DummyEntryRecords(number, first, m_subs, error);
-    if (!records) {
-        m_prompter.error(error);
-        return;
-    }
-    if (m_creator && !m_creator(number, NewDocumentText(*records)))
-        return;
-    QDialog::accept();
+    if (HandOver(number, records, error, m_prompter, m_creator))
+        QDialog::accept();
 }
 
 } // namespace caldera

@@ -84,23 +84,6 @@ QString Caption(WizardNode n)
     return {};
 }
 
-QPushButton* Button(const char* caption, const char* name, QWidget* parent)
-{
-    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QScrollArea* Scrolled(QWidget* content)
-{
-    auto* area = new QScrollArea;
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidget(content);
-    return area;
-}
-
 } // namespace
 
 TNewExfMstrDlg::TNewExfMstrDlg(TDtMd& dict, TSettings& settings, Prompter& prompter, Creator creator, QWidget* parent)
@@ -135,11 +118,11 @@ TNewExfMstrDlg::TNewExfMstrDlg(TDtMd& dict, TSettings& settings, Prompter& promp
     m_subCommon->setObjectName(QStringLiteral("SubentComnFrm"));
     m_pages->addWidget(m_subCommon);
 
-    m_add = Button("Add SUBENTRY", "AddSbntBtn", this);
-    m_back = Button("BACK", "BackBtn", this);
-    m_next = Button("NEXT", "NextBtn", this);
-    m_create = Button("CREATE", "CreateBtn", this);
-    m_cancel = Button("CANCEL", "CancelBtn", this);
+    m_add = WizardButton("Add SUBENTRY", "AddSbntBtn", nullptr, this);
+    m_back = WizardButton("BACK", "BackBtn", nullptr, this);
+    m_next = WizardButton("NEXT", "NextBtn", nullptr, this);
+    m_create = WizardButton("CREATE", "CreateBtn", nullptr, this);
+    m_cancel = WizardButton("CANCEL", "CancelBtn", nullptr, this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_add);
     buttons->addStretch(1);
@@ -576,13 +559,8 @@ void TNewExfMstrDlg::accept()
     first.common = StoredColumns(*m_firstCommon);
     std::string error;
     const auto records = WizardEntryRecords(number, first, m_subs, error);
-    if (!records) {
-        m_prompter.error(error);
-        return;
-    }
-    if (m_creator && !m_creator(number, NewDocumentText(*records)))
-        return;
-    QDialog::accept();
+    if (HandOver(number, records, error, m_prompter, m_creator))
+        QDialog::accept();
 }
 
 QCheckBox* TNewExfMstrDlg::firstBox(const QString& caption) const

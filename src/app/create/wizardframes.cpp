@@ -1,6 +1,8 @@
 #include "create/wizardframes.h"
 
 #include "config/settings.h"
+#include "create/skeleton.h"
+#include "entry/prompter.h"
 #include "dict/searchdialogmodel.h"
 #include "keywords/codfrm.h"
 #include "keywords/comnfrm.h"
@@ -11,6 +13,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
+#include <QScrollArea>
 
 namespace caldera {
 
@@ -66,6 +70,36 @@ TRctModFrm* WizardKit::reactionFrame()
 TComnFrm* WizardKit::commonFrame()
 {
     return new TComnFrm(&m_dict, m_prompter);
+}
+
+QPushButton* WizardButton(const char* caption, const char* name, const char* hint, QWidget* parent)
+{
+    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    if (hint)
+        b->setToolTip(QString::fromLatin1(hint));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QScrollArea* Scrolled(QWidget* page)
+{
+    auto* area = new QScrollArea;
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(page);
+    return area;
+}
+
+bool HandOver(const std::string& entryNumber, const std::optional<std::vector<std::string>>& records,
+              const std::string& error, Prompter& prompter,
+              const std::function<bool(const std::string&, const std::string&)>& creator)
+{
+    if (!records) {
+        prompter.error(error);
+        return false;
+    }
+    return !creator || creator(entryNumber, NewDocumentText(*records));
 }
 
 void NarrowLists(QWidget* page)

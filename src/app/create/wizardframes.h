@@ -7,9 +7,13 @@
 
 #include <QString>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+class QPushButton;
+class QScrollArea;
 class QWidget;
 
 namespace caldera {
@@ -53,6 +57,18 @@ private:
     ReactionServices m_reaction;
     ReactionLists m_lists;
 };
+
+// A button of the wizards' rows, never the default.
+[[nodiscard]] QPushButton* WizardButton(const char* caption, const char* name, const char* hint, QWidget* parent);
+// A page in a scroll area, for screens smaller than its frames.
+[[nodiscard]] QScrollArea* Scrolled(QWidget* page);
+
+// "CREATE" of the wizards once the records are composed: a refused COMMON
+// cell is shown; otherwise the creator gets the text. False when the wizard
+// stays open.
+[[nodiscard]] bool HandOver(const std::string& entryNumber, const std::optional<std::vector<std::string>>& records,
+                            const std::string& error, Prompter& prompter,
+                            const std::function<bool(const std::string&, const std::string&)>& creator);
 
 // The code lists of a page take the width they are given rather than that of
 // their longest expansion, so two frames fit side by side.
