@@ -101,8 +101,8 @@ private slots:
         QVERIFY(dict.Open(std::string(CALDERA_PROGRAM_DIR) + "/d4acc1.sqlite", prompter));
 
         TNewExfMstrDlg wizard(dict, settings, prompter, {});
-        wizard.titleFrame()->setLines({"Neutron capture cross sections of iron"});
-        wizard.authorFrame()->frame()->setLines({"(J.Smith,A.B.Jones)"});
+        wizard.obligatoryPage()->titleFrame()->setLines({"Neutron capture cross sections of iron"});
+        wizard.obligatoryPage()->authorFrame()->frame()->setLines({"(J.Smith,A.B.Jones)"});
         wizard.addSubentry();
         shoot(wizard, "create-entry-wizard-obligatory.png");
         wizard.tree()->setCurrentItem(wizard.nodeItem({WizardNode::Context, 1}));

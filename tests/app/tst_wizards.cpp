@@ -4,6 +4,7 @@
 #include "create/tdumdlg.h"
 #include "create/tfrmentrid.h"
 #include "create/tnewexfmstrdlg.h"
+#include "create/wizardpages.h"
 #include "entry/analysis.h"
 #include "entry/areatable.h"
 #include "entry/centeridbox.h"
@@ -158,10 +159,10 @@ private slots:
             QCOMPARE(dlg->windowTitle(), QStringLiteral("ENTRY File Wizard"));
             QCOMPARE(dlg->currentNode(), (WizardNode{WizardNode::Obligatory, 0}));
             QVERIFY(!dlg->backButton()->isEnabled());
-            type(dlg->titleFrame(), QStringLiteral("Neutron capture cross sections of iron"));
-            type(dlg->authorFrame()->frame(), QStringLiteral("j. smith, a. b. jones"));
-            type(dlg->instituteFrame()->frame(), QStringLiteral("(1USALAS)"));
-            type(dlg->referenceFrame()->frame(), QStringLiteral("(J,PR,10,100,1960)"));
+            type(dlg->obligatoryPage()->titleFrame(), QStringLiteral("Neutron capture cross sections of iron"));
+            type(dlg->obligatoryPage()->authorFrame()->frame(), QStringLiteral("j. smith, a. b. jones"));
+            type(dlg->obligatoryPage()->instituteFrame()->frame(), QStringLiteral("(1USALAS)"));
+            type(dlg->obligatoryPage()->referenceFrame()->frame(), QStringLiteral("(J,PR,10,100,1960)"));
             click(dlg->addButton());
             QCOMPARE(dlg->countEdit()->value(), 3);
             QVERIFY(dlg->nodeItem({WizardNode::Common, 3}));
@@ -178,8 +179,8 @@ private slots:
             click(dlg->nextButton()); // SUBENTRY1
             QCOMPARE(dlg->currentNode(), (WizardNode{WizardNode::Context, 1}));
             click(dlg->nextButton()); // its BIB SECTION: nothing chosen
-            QVERIFY(dlg->notSelectedLabel()->isVisible());
-            QVERIFY(!dlg->firstBibWidget(QStringLiteral("METHOD"))->isEnabled());
+            QVERIFY(dlg->firstBibPage()->notSelectedLabel()->isVisible());
+            QVERIFY(!dlg->firstBibPage()->isKeywordEnabled(QStringLiteral("METHOD")));
             click(dlg->nextButton()); // COMMON off: on to SUBENTRY2
             QCOMPARE(dlg->currentNode(), (WizardNode{WizardNode::Context, 2}));
 
@@ -190,17 +191,17 @@ private slots:
             QVERIFY(dlg->subentries().at(2).flags[TSubDiscript::Method]);
             click(dlg->nextButton());
             QCOMPARE(dlg->currentNode(), (WizardNode{WizardNode::Bib, 2}));
-            QVERIFY(dlg->subentBibWidget(QStringLiteral("METHOD"))->isEnabled());
-            QVERIFY(!dlg->subentBibWidget(QStringLiteral("SAMPLE"))->isEnabled());
-            type(dlg->subentBibFrame(QStringLiteral("METHOD")), QStringLiteral("(TOF)"));
+            QVERIFY(dlg->subentBibPage()->isKeywordEnabled(QStringLiteral("METHOD")));
+            QVERIFY(!dlg->subentBibPage()->isKeywordEnabled(QStringLiteral("SAMPLE")));
+            type(dlg->subentBibPage()->textFrame(QStringLiteral("METHOD")), QStringLiteral("(TOF)"));
             click(dlg->nextButton());
             type(dlg->reactionFrame()->frame(), QStringLiteral("(26-FE-56(N,G)26-FE-57,,SIG)"));
             click(dlg->nextButton()); // COMMON off: on to SUBENTRY3
             QCOMPARE(dlg->currentNode(), (WizardNode{WizardNode::Context, 3}));
             QVERIFY(!dlg->subentBox(QStringLiteral("METHOD"))->isChecked());
             click(dlg->nextButton());
-            QVERIFY(!dlg->subentBibWidget(QStringLiteral("METHOD"))->isEnabled());
-            QVERIFY(dlg->subentBibFrame(QStringLiteral("METHOD"))->lines().empty());
+            QVERIFY(!dlg->subentBibPage()->isKeywordEnabled(QStringLiteral("METHOD")));
+            QVERIFY(dlg->subentBibPage()->textFrame(QStringLiteral("METHOD"))->lines().empty());
             click(dlg->nextButton());
             QVERIFY(dlg->reactionFrame()->lines().empty());
             type(dlg->reactionFrame()->frame(), QStringLiteral("(26-FE-54(N,G)26-FE-55,,SIG)"));
@@ -212,7 +213,7 @@ private slots:
             QCOMPARE(dlg->currentNode(), (WizardNode{WizardNode::Reaction, 2}));
             QCOMPARE(dlg->reactionFrame()->lines(), std::vector<std::string>{"(26-FE-56(N,G)26-FE-57,,SIG)"});
             click(dlg->backButton());
-            QCOMPARE(dlg->subentBibFrame(QStringLiteral("METHOD"))->lines(), std::vector<std::string>{"(TOF)"});
+            QCOMPARE(dlg->subentBibPage()->textFrame(QStringLiteral("METHOD"))->lines(), std::vector<std::string>{"(TOF)"});
             // A click on a COMMON SECTION whose subentry has no COMMON shows its context.
             clickItem(dlg->tree(), dlg->nodeItem({WizardNode::Common, 2}));
             QCOMPARE(dlg->currentNode(), (WizardNode{WizardNode::Context, 2}));
@@ -223,7 +224,7 @@ private slots:
             click(dlg->createButton());
             QVERIFY(dlg->isVisible());
             QCOMPARE(dlg->reactionFrame()->lines(), std::vector<std::string>{"(26-FE-54(N,G)26-FE-55,,SIG)"});
-            QCOMPARE(dlg->titleFrame()->lines(), std::vector<std::string>{"Neutron capture cross sections of iron"});
+            QCOMPARE(dlg->obligatoryPage()->titleFrame()->lines(), std::vector<std::string>{"Neutron capture cross sections of iron"});
             click(dlg->createButton());
             seen = true;
         });
@@ -344,7 +345,7 @@ private slots:
         m_prompter->answer(Answer::Yes);
         WhenModal<TDumDlg>([&](TDumDlg* dlg) {
             setEntryNumber(dlg->entryId(), QStringLiteral("8"));
-            type(dlg->titleFrame(), QStringLiteral("Iron capture"));
+            type(dlg->obligatoryPage()->titleFrame(), QStringLiteral("Iron capture"));
             QVERIFY(!dlg->deleteButton()->isEnabled());
             click(dlg->addButton());
             QCOMPARE(dlg->subentryItem(3)->text(0), QStringLiteral("SUBENTRY3"));

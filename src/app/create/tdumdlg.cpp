@@ -69,8 +69,12 @@ TDumDlg::TDumDlg(TDtMd& dict, TSettings& settings, Prompter& prompter, Creator c
     buttons->addWidget(help);
     buttons->addWidget(exforHelp);
 
+    auto* leftSide = new QWidget;
+    leftSide->setLayout(left);
+    left->setContentsMargins(0, 0, 0, 0);
+    leftSide->setFixedWidth(200);
     auto* columns = new QHBoxLayout;
-    columns->addLayout(left);
+    columns->addWidget(leftSide);
     columns->addWidget(m_pages, 1);
     auto* v = new QVBoxLayout(this);
     v->addLayout(columns, 1);
@@ -91,20 +95,18 @@ TDumDlg::TDumDlg(TDtMd& dict, TSettings& settings, Prompter& prompter, Creator c
     m_tree->setCurrentItem(m_tree->topLevelItem(0));
     updateButtons();
     NarrowLists(m_pages);
-    resize(1340, 780);
+    resize(1380, 780);
 }
 
 TDumDlg::~TDumDlg()
 {
-    m_facility->finish();
+    // The frames put their dictionary filters back while the kit's sources live.
+    delete m_pages;
 }
 
 QWidget* TDumDlg::buildBibliographyPage()
 {
-    m_title = WizardKit::textFrame("TITLE");
-    m_author = m_kit.authorFrame();
-    m_institute = m_kit.codedFrame("INSTITUTE", "InstTbl");
-    m_reference = m_kit.referenceFrame();
+    m_obligatory = m_kit.obligatoryPage();
     m_facility = new TFclFrm(m_prompter);
     m_facility->setObjectName(QStringLiteral("FACILITYFrm"));
     m_facility->setStatusColumn(m_kit.statusColumn());
@@ -112,20 +114,17 @@ QWidget* TDumDlg::buildBibliographyPage()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("BibliographyPage"));
     auto* grid = new QGridLayout(page);
-    grid->addWidget(m_title, 0, 0);
-    grid->addWidget(m_author, 0, 1);
-    grid->addWidget(m_institute, 1, 0);
-    grid->addWidget(m_reference, 1, 1);
+    grid->addWidget(m_obligatory, 0, 0, 1, 2);
+    grid->addWidget(m_facility, 1, 0, 1, 2);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
-    grid->addWidget(m_facility, 2, 0);
     return Scrolled(page);
 }
 
 QWidget* TDumDlg::buildSubentryPage()
 {
     m_reaction = m_kit.reactionFrame();
-    m_status = m_kit.codedFrame("STATUS", "StTbl");
+    m_status = WizardCodedFrame(m_kit.services(), "STATUS", "StTbl");
     m_common = m_kit.commonFrame();
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("SubentryPage"));
@@ -219,10 +218,10 @@ void TDumDlg::accept()
     // The page shown goes into its subentry as leaving it would; it keeps its text.
     store();
     WizardFirstSubent first;
-    first.keywords = {{"TITLE", true, m_title->lines()},
-                      {"AUTHOR", true, m_author->frame()->lines()},
-                      {"INSTITUTE", true, m_institute->frame()->lines()},
-                      {"REFERENCE", true, m_reference->frame()->lines()},
+    first.keywords = {{"TITLE", true, m_obligatory->titleFrame()->lines()},
+                      {"AUTHOR", true, m_obligatory->authorFrame()->frame()->lines()},
+                      {"INSTITUTE", true, m_obligatory->instituteFrame()->frame()->lines()},
+                      {"REFERENCE", true, m_obligatory->referenceFrame()->frame()->lines()},
                       {"FACILITY", true, m_facility->codes()->frame()->lines()}};
     std::string error;
     const auto records = DummyEntryRecords(number, first, m_subs, error);

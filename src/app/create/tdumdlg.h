@@ -46,10 +46,7 @@ public:
     [[nodiscard]] QPushButton* deleteButton() const { return m_delete; }
     [[nodiscard]] QPushButton* createButton() const { return m_create; }
     [[nodiscard]] QPushButton* cancelButton() const { return m_cancel; }
-    [[nodiscard]] TTtlFr* titleFrame() const { return m_title; }
-    [[nodiscard]] TAuthFrm* authorFrame() const { return m_author; }
-    [[nodiscard]] TCodFrm* instituteFrame() const { return m_institute; }
-    [[nodiscard]] TRfrnFrm* referenceFrame() const { return m_reference; }
+    [[nodiscard]] TWzrdOblgPage* obligatoryPage() const { return m_obligatory; }
     [[nodiscard]] TFclFrm* facilityFrame() const { return m_facility; }
     [[nodiscard]] TRctModFrm* reactionFrame() const { return m_reaction; }
     [[nodiscard]] TCodFrm* statusFrame() const { return m_status; }
@@ -84,10 +81,7 @@ private:
     QPushButton* m_delete;
     QPushButton* m_create;
     QPushButton* m_cancel;
-    TTtlFr* m_title = nullptr;
-    TAuthFrm* m_author = nullptr;
-    TCodFrm* m_institute = nullptr;
-    TRfrnFrm* m_reference = nullptr;
+    TWzrdOblgPage* m_obligatory = nullptr;
     TFclFrm* m_facility = nullptr;
     TRctModFrm* m_reaction = nullptr;
     TCodFrm* m_status = nullptr;

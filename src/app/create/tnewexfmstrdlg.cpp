@@ -105,13 +105,29 @@ TNewExfMstrDlg::TNewExfMstrDlg(TDtMd& dict, TSettings& settings, Prompter& promp
     m_tree->setMinimumWidth(170);
     m_pages->setObjectName(QStringLiteral("WizardPages"));
     m_pages->addWidget(buildObligatoryPage());
-    m_pages->addWidget(buildContextPage(true));
-    m_pages->addWidget(buildBibPage(true));
+    QStringList firstBoxes, subBoxes;
+    for (const char* c : kFirstBoxes)
+        firstBoxes << QString::fromLatin1(c);
+    for (const SubentBox& b : kSubentBoxes)
+        subBoxes << QString::fromLatin1(b.caption);
+    m_firstContext = new TWzrdCntxPage(QStringLiteral("Context of SUBENTRY 1"), firstBoxes);
+    m_subContext = new TWzrdCntxPage(QStringLiteral("Context of SUBENTRY 2"), subBoxes);
+    // Stored on every toggle, so CREATE or NEXT from the keyboard sees it.
+    connect(m_firstContext, &TWzrdCntxPage::boxToggled, this, [this] { firstBoxToggled(); });
+    connect(m_subContext, &TWzrdCntxPage::boxToggled, this, [this](const QString& caption, bool on) {
+        for (const SubentBox& b : kSubentBoxes)
+            if (caption == QLatin1String(b.caption))
+                subentBoxToggled(b.keyword, on);
+    });
+    m_pages->addWidget(m_firstContext);
+    m_firstBib = buildBibPage(true);
+    m_pages->addWidget(m_firstBib);
     m_firstCommon = m_kit.commonFrame();
     m_firstCommon->setObjectName(QStringLiteral("FirstComnFrm"));
     m_pages->addWidget(m_firstCommon);
-    m_pages->addWidget(buildContextPage(false));
-    m_pages->addWidget(buildBibPage(false));
+    m_pages->addWidget(m_subContext);
+    m_subBib = buildBibPage(false);
+    m_pages->addWidget(m_subBib);
     m_reaction = m_kit.reactionFrame();
     m_pages->addWidget(m_reaction);
     m_subCommon = m_kit.commonFrame();
@@ -167,16 +183,13 @@ TNewExfMstrDlg::TNewExfMstrDlg(TDtMd& dict, TSettings& settings, Prompter& promp
 
 TNewExfMstrDlg::~TNewExfMstrDlg()
 {
-    if (m_facility)
-        m_facility->finish();
+    // The frames put their dictionary filters back while the kit's sources live.
+    delete m_pages;
 }
 
 QWidget* TNewExfMstrDlg::buildObligatoryPage()
 {
-    m_title = WizardKit::textFrame("TITLE");
-    m_author = m_kit.authorFrame();
-    m_institute = m_kit.codedFrame("INSTITUTE", "InstTbl");
-    m_reference = m_kit.referenceFrame();
+    m_obligatory = m_kit.obligatoryPage();
     auto* count = new QHBoxLayout;
     count->addWidget(new QLabel(QStringLiteral("Number of SUBETRIES : ")));
     count->addWidget(m_count);
@@ -187,88 +200,24 @@ QWidget* TNewExfMstrDlg::buildObligatoryPage()
 
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("ObligatoryPage"));
-    auto* grid = new QGridLayout(page);
-    grid->addWidget(m_title, 0, 0);
-    grid->addWidget(m_author, 0, 1);
-    grid->addWidget(m_institute, 1, 0);
-    grid->addWidget(m_reference, 1, 1);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(1, 1);
-    grid->addLayout(idRow, 2, 0, 1, 2);
-    return Scrolled(page);
-}
-
-QWidget* TNewExfMstrDlg::buildContextPage(bool first)
-{
-    auto* page = new QWidget;
-    page->setObjectName(first ? QStringLiteral("Context1Page") : QStringLiteral("ContextPage"));
     auto* v = new QVBoxLayout(page);
-    auto* caption = new QLabel(first ? QStringLiteral("Context of SUBENTRY 1") : QStringLiteral("Context of SUBENTRY 2"));
-    QFont f = caption->font();
-    f.setBold(true);
-    caption->setFont(f);
-    v->addWidget(caption);
-    auto* group = new QGroupBox(QStringLiteral("BIB section"));
-    auto* g = new QVBoxLayout(group);
-    v->addWidget(group);
-    v->addStretch(1);
-    if (first) {
-        for (const char* c : kFirstBoxes) {
-            auto* box = new QCheckBox(QString::fromLatin1(c), group);
-            g->addWidget(box);
-            m_firstBoxes[box->text()] = box;
-            // Stored on every toggle, so CREATE or NEXT from the keyboard sees it.
-            connect(box, &QCheckBox::toggled, this, [this] { firstBoxToggled(); });
-        }
-        return page;
-    }
-    for (const SubentBox& b : kSubentBoxes) {
-        auto* box = new QCheckBox(QString::fromLatin1(b.caption), group);
-        g->addWidget(box);
-        m_subBoxes[box->text()] = box;
-        connect(box, &QCheckBox::toggled, this, [this, k = b.keyword](bool on) { subentBoxToggled(k, on); });
-    }
-    return page;
+    v->addWidget(m_obligatory, 1);
+    v->addLayout(idRow);
+    return Scrolled(page);
 }
 
-QWidget* TNewExfMstrDlg::buildBibPage(bool first)
+TWzrdKwrdPage* TNewExfMstrDlg::buildBibPage(bool first)
 {
-    auto* page = new QWidget;
+    using K = TWzrdKwrdPage::Kind;
+    std::vector<TWzrdKwrdPage::Keyword> keywords;
+    for (const CodedFrame& c : first ? std::span(kFirstCoded) : std::span(kSubentCoded))
+        keywords.push_back({c.keyword, K::Coded, c.dataset});
+    if (first)
+        keywords.push_back({"FACILITY", K::Facility, "FacilTbl"});
+    keywords.push_back({"SAMPLE", K::Plain, nullptr});
+    auto* page = new TWzrdKwrdPage(m_kit.services(), keywords);
     page->setObjectName(first ? QStringLiteral("Bib1Page") : QStringLiteral("BibPage"));
-    auto* grid = new QGridLayout(page);
-    auto* label = new QLabel(QStringLiteral("KEYWORDS ARE NOT SELECTED!"));
-    label->setObjectName(QStringLiteral("NotSelectedLbl"));
-    label->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
-    grid->addWidget(label, 0, 0, 1, 2);
-    auto& widgets = first ? m_firstBib : m_subBib;
-    auto& texts = first ? m_firstBibText : m_subBibText;
-    int cell = 0;
-    const auto place = [&](const QString& keyword, QWidget* w, TTtlFr* text) {
-        widgets[keyword] = w;
-        texts[keyword] = text;
-        grid->addWidget(w, 1 + cell / 2, cell % 2);
-        ++cell;
-    };
-    for (const CodedFrame& c : first ? std::span(kFirstCoded) : std::span(kSubentCoded)) {
-        TCodFrm* f = m_kit.codedFrame(c.keyword, c.dataset);
-        place(QString::fromLatin1(c.keyword), f, f->frame());
-    }
-    if (first) {
-        m_facility = new TFclFrm(m_prompter);
-        m_facility->setObjectName(QStringLiteral("FACILITYFrm"));
-        m_facility->setStatusColumn(m_kit.statusColumn());
-        m_facility->setUp(m_kit.sources().source("FacilTbl"), m_kit.sources().source("InstTbl"), true, nullptr,
-                          nullptr);
-        place(QStringLiteral("FACILITY"), m_facility, m_facility->codes()->frame());
-    }
-    TTtlFr* sample = WizardKit::textFrame("SAMPLE");
-    place(QStringLiteral("SAMPLE"), sample, sample);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(1, 1);
-    (first ? m_notSelected : m_subNotSelected) = label;
-    for (auto& [keyword, w] : widgets)
-        w->setEnabled(false);
-    return Scrolled(page);
+    return page;
 }
 
 QTreeWidgetItem* TNewExfMstrDlg::nodeItem(WizardNode node) const
@@ -318,7 +267,7 @@ void TNewExfMstrDlg::rebuildTree()
 std::vector<bool> TNewExfMstrDlg::commonFlags() const
 {
     std::vector<bool> on(static_cast<std::size_t>(m_subs.count()) + 1, false);
-    on[1] = m_firstBoxes.at(QStringLiteral("COMMON section"))->isChecked();
+    on[1] = m_firstContext->isChecked(QStringLiteral("COMMON section"));
     for (int k = 2; k <= m_subs.count(); ++k)
         on[static_cast<std::size_t>(k)] = m_subs.at(k).commonOn;
     return on;
@@ -397,12 +346,10 @@ void TNewExfMstrDlg::store()
     TSubDiscript& d = m_subs.at(m_shown->subentry);
     switch (m_shown->kind) {
     case WizardNode::Bib:
-        for (const auto& [keyword, text] : m_subBibText) {
-            const auto k = std::find_if(std::begin(kSubentBoxes), std::end(kSubentBoxes),
-                                        [&](const SubentBox& b) { return keyword == QLatin1String(b.caption); });
-            if (k != std::end(kSubentBoxes) && d.flags[static_cast<std::size_t>(k->keyword)])
-                d.lists[static_cast<std::size_t>(k->keyword)] = text->lines();
-        }
+        for (const SubentBox& b : kSubentBoxes)
+            if (b.keyword != kCommonFlag && d.flags[static_cast<std::size_t>(b.keyword)])
+                d.lists[static_cast<std::size_t>(b.keyword)] =
+                    m_subBib->textFrame(QString::fromLatin1(b.caption))->lines();
         break;
     case WizardNode::Reaction:
         d.lists[TSubDiscript::Reaction] = m_reaction->lines();
@@ -419,12 +366,12 @@ void TNewExfMstrDlg::store()
 void TNewExfMstrDlg::load(WizardNode node)
 {
     if (node.subentry < 2)
-        return updateNotSelected();
+        return;
     const TSubDiscript& d = m_subs.at(node.subentry);
     switch (node.kind) {
     case WizardNode::Context: {
         for (const SubentBox& b : kSubentBoxes) {
-            QCheckBox* box = m_subBoxes.at(QString::fromLatin1(b.caption));
+            QCheckBox* box = m_subContext->box(QString::fromLatin1(b.caption));
             const QSignalBlocker block(box);
             box->setChecked(b.keyword == kCommonFlag ? d.commonOn : d.flags[static_cast<std::size_t>(b.keyword)]);
         }
@@ -436,9 +383,9 @@ void TNewExfMstrDlg::load(WizardNode node)
                 continue;
             const QString keyword = QString::fromLatin1(b.caption);
             const bool on = d.flags[static_cast<std::size_t>(b.keyword)];
-            m_subBib.at(keyword)->setEnabled(on);
-            m_subBibText.at(keyword)->setLines(on ? d.lists[static_cast<std::size_t>(b.keyword)]
-                                                  : std::vector<std::string>{});
+            m_subBib->setKeywordEnabled(keyword, on);
+            m_subBib->textFrame(keyword)->setLines(on ? d.lists[static_cast<std::size_t>(b.keyword)]
+                                                      : std::vector<std::string>{});
         }
         break;
     case WizardNode::Reaction:
@@ -450,16 +397,16 @@ void TNewExfMstrDlg::load(WizardNode node)
     default:
         break;
     }
-    updateNotSelected();
 }
 
 void TNewExfMstrDlg::firstBoxToggled()
 {
-    for (const auto& [caption, box] : m_firstBoxes)
-        if (auto it = m_firstBib.find(caption); it != m_firstBib.end())
-            it->second->setEnabled(box->isChecked());
+    for (const char* c : kFirstBoxes) {
+        const QString caption = QString::fromLatin1(c);
+        if (m_firstBib->frameWidget(caption))
+            m_firstBib->setKeywordEnabled(caption, m_firstContext->isChecked(caption));
+    }
     updateCommonPicture(1);
-    updateNotSelected();
     updateButtons();
 }
 
@@ -475,19 +422,6 @@ void TNewExfMstrDlg::subentBoxToggled(int keyword, bool on)
         d.flags[static_cast<std::size_t>(keyword)] = on;
     }
     updateButtons();
-}
-
-void TNewExfMstrDlg::updateNotSelected()
-{
-    bool any = false;
-    for (const auto& [caption, w] : m_firstBib)
-        any = any || m_firstBoxes.at(caption)->isChecked();
-    m_notSelected->setVisible(!any);
-    any = false;
-    if (m_shown && m_shown->subentry >= 2)
-        for (const auto& flag : m_subs.at(m_shown->subentry).flags)
-            any = any || flag;
-    m_subNotSelected->setVisible(!any);
 }
 
 void TNewExfMstrDlg::updateButtons()
@@ -547,15 +481,15 @@ void TNewExfMstrDlg::accept()
     // The page shown goes into its subentry as leaving it would; the page keeps its text.
     store();
     WizardFirstSubent first;
-    first.keywords.push_back({"TITLE", true, m_title->lines()});
-    first.keywords.push_back({"AUTHOR", true, m_author->frame()->lines()});
-    first.keywords.push_back({"INSTITUTE", true, m_institute->frame()->lines()});
-    first.keywords.push_back({"REFERENCE", true, m_reference->frame()->lines()});
+    first.keywords.push_back({"TITLE", true, m_obligatory->titleFrame()->lines()});
+    first.keywords.push_back({"AUTHOR", true, m_obligatory->authorFrame()->frame()->lines()});
+    first.keywords.push_back({"INSTITUTE", true, m_obligatory->instituteFrame()->frame()->lines()});
+    first.keywords.push_back({"REFERENCE", true, m_obligatory->referenceFrame()->frame()->lines()});
     for (const char* k : kEntryWizardOptional) {
         const QString keyword = QString::fromLatin1(k);
-        first.keywords.push_back({k, m_firstBoxes.at(keyword)->isChecked(), m_firstBibText.at(keyword)->lines()});
+        first.keywords.push_back({k, m_firstContext->isChecked(keyword), m_firstBib->textFrame(keyword)->lines()});
     }
-    first.commonOn = m_firstBoxes.at(QStringLiteral("COMMON section"))->isChecked();
+    first.commonOn = m_firstContext->isChecked(QStringLiteral("COMMON section"));
     first.common = StoredColumns(*m_firstCommon);
     std::string error;
     const auto records = WizardEntryRecords(number, first, m_subs, error);
@@ -565,38 +499,12 @@ void TNewExfMstrDlg::accept()
 
 QCheckBox* TNewExfMstrDlg::firstBox(const QString& caption) const
 {
-    auto it = m_firstBoxes.find(caption);
-    return it == m_firstBoxes.end() ? nullptr : it->second;
+    return m_firstContext->box(caption);
 }
 
 QCheckBox* TNewExfMstrDlg::subentBox(const QString& caption) const
 {
-    auto it = m_subBoxes.find(caption);
-    return it == m_subBoxes.end() ? nullptr : it->second;
-}
-
-TTtlFr* TNewExfMstrDlg::firstBibFrame(const QString& keyword) const
-{
-    auto it = m_firstBibText.find(keyword);
-    return it == m_firstBibText.end() ? nullptr : it->second;
-}
-
-TTtlFr* TNewExfMstrDlg::subentBibFrame(const QString& keyword) const
-{
-    auto it = m_subBibText.find(keyword);
-    return it == m_subBibText.end() ? nullptr : it->second;
-}
-
-QWidget* TNewExfMstrDlg::firstBibWidget(const QString& keyword) const
-{
-    auto it = m_firstBib.find(keyword);
-    return it == m_firstBib.end() ? nullptr : it->second;
-}
-
-QWidget* TNewExfMstrDlg::subentBibWidget(const QString& keyword) const
-{
-    auto it = m_subBib.find(keyword);
-    return it == m_subBib.end() ? nullptr : it->second;
+    return m_subContext->box(caption);
 }
 
 } // namespace caldera

@@ -2,6 +2,7 @@
 
 #include "create/wizardframes.h"
 #include "create/wizardmodel.h"
+#include "create/wizardpages.h"
 
 #include <QDialog>
 
@@ -56,19 +57,12 @@ public:
     [[nodiscard]] QPushButton* nextButton() const { return m_next; }
     [[nodiscard]] QPushButton* createButton() const { return m_create; }
     [[nodiscard]] QPushButton* cancelButton() const { return m_cancel; }
-    [[nodiscard]] TTtlFr* titleFrame() const { return m_title; }
-    [[nodiscard]] TAuthFrm* authorFrame() const { return m_author; }
-    [[nodiscard]] TCodFrm* instituteFrame() const { return m_institute; }
-    [[nodiscard]] TRfrnFrm* referenceFrame() const { return m_reference; }
+    [[nodiscard]] TWzrdOblgPage* obligatoryPage() const { return m_obligatory; }
     // The context boxes of SUBENT 001 and of the subentry shown, by caption.
     [[nodiscard]] QCheckBox* firstBox(const QString& caption) const;
     [[nodiscard]] QCheckBox* subentBox(const QString& caption) const;
-    // The keyword text frames of the two BIB SECTION pages.
-    [[nodiscard]] TTtlFr* firstBibFrame(const QString& keyword) const;
-    [[nodiscard]] TTtlFr* subentBibFrame(const QString& keyword) const;
-    [[nodiscard]] QWidget* firstBibWidget(const QString& keyword) const;
-    [[nodiscard]] QWidget* subentBibWidget(const QString& keyword) const;
-    [[nodiscard]] QLabel* notSelectedLabel() const { return m_notSelected; }
+    [[nodiscard]] TWzrdKwrdPage* firstBibPage() const { return m_firstBib; }
+    [[nodiscard]] TWzrdKwrdPage* subentBibPage() const { return m_subBib; }
     [[nodiscard]] TRctModFrm* reactionFrame() const { return m_reaction; }
     [[nodiscard]] TComnFrm* firstCommonFrame() const { return m_firstCommon; }
     [[nodiscard]] TComnFrm* subentCommonFrame() const { return m_subCommon; }
@@ -82,8 +76,7 @@ public:
 
 private:
     QWidget* buildObligatoryPage();
-    QWidget* buildContextPage(bool first);
-    QWidget* buildBibPage(bool first);
+    TWzrdKwrdPage* buildBibPage(bool first);
     void rebuildTree();
     void nodeChosen(QTreeWidgetItem* item);
     void showNode(int index, bool byClick);
@@ -94,7 +87,6 @@ private:
     void subentBoxToggled(int keyword, bool on);
     void updateCommonPicture(int subentry);
     void updateButtons();
-    void updateNotSelected();
     [[nodiscard]] std::vector<bool> commonFlags() const;
     [[nodiscard]] int pageOf(WizardNode node) const;
 
@@ -116,19 +108,11 @@ private:
     QPushButton* m_next;
     QPushButton* m_create;
     QPushButton* m_cancel;
-    TTtlFr* m_title = nullptr;
-    TAuthFrm* m_author = nullptr;
-    TCodFrm* m_institute = nullptr;
-    TRfrnFrm* m_reference = nullptr;
-    std::map<QString, QCheckBox*> m_firstBoxes;
-    std::map<QString, QCheckBox*> m_subBoxes;
-    std::map<QString, QWidget*> m_firstBib;
-    std::map<QString, TTtlFr*> m_firstBibText;
-    std::map<QString, QWidget*> m_subBib;
-    std::map<QString, TTtlFr*> m_subBibText;
-    TFclFrm* m_facility = nullptr;
-    QLabel* m_notSelected = nullptr;
-    QLabel* m_subNotSelected = nullptr;
+    TWzrdOblgPage* m_obligatory = nullptr;
+    TWzrdCntxPage* m_firstContext = nullptr;
+    TWzrdCntxPage* m_subContext = nullptr;
+    TWzrdKwrdPage* m_firstBib = nullptr;
+    TWzrdKwrdPage* m_subBib = nullptr;
     TRctModFrm* m_reaction = nullptr;
     TComnFrm* m_firstCommon = nullptr;
     TComnFrm* m_subCommon = nullptr;

@@ -30,36 +30,17 @@ bool WizardKit::statusColumn() const
     return StatusColumnVisible(m_settings.extinctUse, m_settings.obsoleteUse);
 }
 
-TCodFrm* WizardKit::codedFrame(const char* keyword, const char* dataset)
+WizardFrameServices WizardKit::services()
 {
-    auto* f = new TCodFrm(m_prompter);
-    f->setObjectName(QString::fromLatin1(keyword) + QStringLiteral("Frm"));
-    f->setUp(QString::fromLatin1(keyword), true);
-    f->setSource(m_sources.source(dataset));
-    f->setStatusColumn(statusColumn());
-    f->fillList();
-    return f;
+    return {m_sources, statusColumn(), m_prompter};
 }
 
-TTtlFr* WizardKit::textFrame(const char* keyword)
+TWzrdOblgPage* WizardKit::obligatoryPage()
 {
-    auto* f = new TTtlFr;
-    f->setObjectName(QString::fromLatin1(keyword) + QStringLiteral("Frm"));
-    f->setLabel(QString::fromLatin1(keyword));
-    f->setUp(true);
-    return f;
-}
-
-TAuthFrm* WizardKit::authorFrame()
-{
-    auto* f = new TAuthFrm;
-    f->spacesBox()->setChecked(m_settings.useSpaceInAuthorList);
-    return f;
-}
-
-TRfrnFrm* WizardKit::referenceFrame()
-{
-    return new TRfrnFrm(m_sources, statusColumn(), m_prompter);
+    auto* page = new TWzrdOblgPage(services());
+    page->titleFrame()->setLabel(QStringLiteral("TITLE"));
+    page->authorFrame()->spacesBox()->setChecked(m_settings.useSpaceInAuthorList);
+    return page;
 }
 
 TRctModFrm* WizardKit::reactionFrame()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "create/wizardmodel.h"
+#include "create/wizardpages.h"
 #include "keywords/referencedictionaries.h"
 #include "reaction/reactionlists.h"
 #include "reaction/reactionservices.h"
@@ -40,12 +41,10 @@ public:
     [[nodiscard]] ReferenceDictionaries& sources() { return m_sources; }
     [[nodiscard]] bool statusColumn() const;
 
-    // A coded keyword frame on the keyword's dictionary, "Spell Check" hidden.
-    [[nodiscard]] TCodFrm* codedFrame(const char* keyword, const char* dataset);
-    // A plain keyword text frame.
-    [[nodiscard]] static TTtlFr* textFrame(const char* keyword);
-    [[nodiscard]] TAuthFrm* authorFrame();
-    [[nodiscard]] TRfrnFrm* referenceFrame();
+    // What the shared wizard pages are built on.
+    [[nodiscard]] WizardFrameServices services();
+    // The obligatory bibliography page, the AUTHOR frame set as the options say.
+    [[nodiscard]] TWzrdOblgPage* obligatoryPage();
     [[nodiscard]] TRctModFrm* reactionFrame();
     [[nodiscard]] TComnFrm* commonFrame();
 

@@ -25,9 +25,7 @@
 
 namespace caldera {
 
-namespace {
-
-TCodFrm* codedFrame(const WizardFrameServices& s, const char* keyword, const char* dataset, QWidget* parent)
+TCodFrm* WizardCodedFrame(const WizardFrameServices& s, const char* keyword, const char* dataset, QWidget* parent)
 {
     auto* f = new TCodFrm(s.prompter, parent);
     f->setUp(QString::fromLatin1(keyword), true);
@@ -38,11 +36,9 @@ TCodFrm* codedFrame(const WizardFrameServices& s, const char* keyword, const cha
     return f;
 }
 
-} // namespace
-
 TWzrdOblgPage::TWzrdOblgPage(const WizardFrameServices& s, QWidget* parent)
     : QWidget(parent), m_title(new TTtlFr(this)), m_author(new TAuthFrm(this)),
-      m_institute(codedFrame(s, "INSTITUTE", "InstTbl", this)),
+      m_institute(WizardCodedFrame(s, "INSTITUTE", "InstTbl", this)),
       m_reference(new TRfrnFrm(s.dictionaries, s.statusColumn, s.prompter, this))
 {
     setObjectName(QStringLiteral("OblgPage"));
@@ -108,7 +104,7 @@ TWzrdKwrdPage::TWzrdKwrdPage(const WizardFrameServices& s, const std::vector<Key
         const QString name = QString::fromLatin1(k.keyword);
         Entry e;
         if (k.kind == Kind::Coded) {
-            TCodFrm* c = codedFrame(s, k.keyword, k.dataset, body);
+            TCodFrm* c = WizardCodedFrame(s, k.keyword, k.dataset, body);
             e = {c, c->frame(), [c](bool on) { c->setPickerEnabled(on); }};
         } else if (k.kind == Kind::Facility) {
             auto* c = new TFclFrm(s.prompter, body);

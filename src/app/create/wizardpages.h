@@ -34,6 +34,11 @@ struct WizardFrameServices {
     Prompter& prompter;
 };
 
+// A coded keyword frame of a wizard page on the keyword's dictionary,
+// "Spell Check" hidden.
+[[nodiscard]] TCodFrm* WizardCodedFrame(const WizardFrameServices& s, const char* keyword, const char* dataset,
+                                        QWidget* parent = nullptr);
+
 // The obligatory bibliography of SUBENT 001: TITLE, the AUTHOR frame, the
 // INSTITUTE code picker and the REFERENCE frame.
 class TWzrdOblgPage : public QWidget {
