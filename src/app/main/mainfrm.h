@@ -223,6 +223,7 @@ private:
     // State (mainfrm_state.cpp).
     void onTabChanged(int k);
     void onEditorLinesChanged(ExfEditor* editor);
+    void onEditorTextModified(ExfEditor* editor, int position, int type, int length);
     void onEditorClicked(ExfEditor* editor);
     void onEditorDoubleClicked(ExfEditor* editor);
     void onEditorContextMenu(ExfEditor* editor, const QPoint& pos);
@@ -285,6 +286,7 @@ private:
     bool m_shown = false;
     bool m_updatePending = false;
     bool m_refreshPending = false;
+    bool m_structureTouched = false; // an edit since the analysis changed a record it read
     int m_suppressChanges = 0;
     bool m_closing = false;
 };

@@ -92,6 +92,10 @@ int TMainFrm::addTabWithText(const QString& path, DocState state, const std::str
     m_docs.push_back(std::move(tab));
 
     connect(ed, &QsciScintilla::linesChanged, this, [this, ed] { onEditorLinesChanged(ed); });
+    connect(ed, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this, ed](int position, int type, const char*, int length, int, int, int, int, int, int) {
+                onEditorTextModified(ed, position, type, length);
+            });
     connect(ed, &QsciScintillaBase::SCN_UPDATEUI, this, [this, ed](int) {
         if (ed == activeEditor() && !m_transMode)
             updateStatus();

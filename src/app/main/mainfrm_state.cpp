@@ -1,4 +1,5 @@
 // Analysis, tree, status line, caret sync, enabling rules and the mode switch.
+#include "entry/analysis.h"
 #include "entry/record.h"
 #include "main/actioncatalogue.h"
 #include "main/actionenabling.h"
@@ -23,6 +24,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace caldera {
 
@@ -151,6 +153,27 @@ void TMainFrm::onEditorLinesChanged(ExfEditor* ed)
     scheduleRefreshCheck();
 }
 
+// Edits that keep the line count refresh the analysis only when they touch a
+// record it read, so typing in a table or a text stays cheap.
+void TMainFrm::onEditorTextModified(ExfEditor* ed, int position, int type, int length)
+{
+    constexpr int kTextChange = QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT;
+    if (m_suppressChanges > 0 || ed != activeEditor() || (type & kTextChange) == 0 || m_structureTouched)
+        return;
+    const TextDocument& doc = ed->document();
+    if (doc.lineCount() != analysis().lineCount)
+        return; // linesChanged refreshes
+    const auto lineAt = [ed](long pos) {
+        return static_cast<int>(ed->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(pos))) + 1;
+    };
+    const int first = lineAt(position);
+    const int last = (type & QsciScintillaBase::SC_MOD_INSERTTEXT) ? lineAt(static_cast<long>(position) + length) : first;
+    for (int line = first; line <= last && !m_structureTouched; ++line)
+        m_structureTouched = EditTouchesStructure(analysis(), line, doc.line(line), m_lookup);
+    if (m_structureTouched)
+        scheduleRefreshCheck();
+}
+
 void TMainFrm::scheduleRefreshCheck()
 {
     if (m_refreshPending)
@@ -160,7 +183,8 @@ void TMainFrm::scheduleRefreshCheck()
     QTimer::singleShot(0, this, [this] {
         m_refreshPending = false;
         TextDocument* doc = activeDocument();
-        if (doc && doc->lineCount() != analysis().lineCount)
+        const bool touched = std::exchange(m_structureTouched, false);
+        if (doc && (touched || doc->lineCount() != analysis().lineCount))
             refresh();
     });
 }

@@ -351,4 +351,57 @@ TransAnalysis AnalyseTrans(const TextDocument& doc, const KeywordLookup& isKeywo
     return a;
 }
 
+namespace {
+
+enum class Read { No, Yes, SameKeyword };
+
+// Whether the analysis of subentry s read line `line`, which now starts with
+// the keyword `keyword` (empty when none).
+Read readByAnalysis(const TSubent& s, int line, std::string_view keyword)
+{
+    if (line == s.subentLine || line == s.endsubentLine || line == s.bibLine || line == s.endbibLine
+        || line == s.commonLine || line == s.endcommonLine || line == s.dataLine || line == s.enddataLine)
+        return Read::Yes;
+    // The record after COMMON says whether the table is empty.
+    if (s.hasCommon && line == s.commonLine + 1)
+        return Read::Yes;
+    // DATA headings and units.
+    if (s.hasData && line > s.dataLine && (s.firstDataRowLine <= 0 || line < s.firstDataRowLine))
+        return Read::Yes;
+    for (size_t k = 0; k < s.keywords.size(); ++k) {
+        const SubentKeyword& kw = s.keywords[k];
+        const bool runsOn = kw.keyword == "REACTION" || kw.keyword == "STATUS";
+        if (line == kw.line)
+            return runsOn || kw.keyword != keyword ? Read::Yes : Read::SameKeyword;
+        // REACTION and STATUS texts run on to the next keyword.
+        if (runsOn && line > kw.line) {
+            const int next = k + 1 < s.keywords.size() ? s.keywords[k + 1].line : s.endbibLine;
+            if (next < 0 || line < next)
+                return Read::Yes;
+        }
+    }
+    return Read::No;
+}
+
+} // namespace
+
+bool EditTouchesStructure(const EntryAnalysis& analysis, int line, std::string_view text, const KeywordLookup& isKeyword)
+{
+    const std::string_view key = RecordKey(text);
+    if (LabelOf(key) != Label::None || line == analysis.entryLine)
+        return true;
+    std::string_view keyword;
+    if (isKeyword && !key.empty() && isKeyword(HeadKeyword(RecordHead(text))))
+        keyword = HeadKeyword(RecordHead(text));
+    for (const auto& s : analysis.subents) {
+        switch (readByAnalysis(s, line, keyword)) {
+        case Read::Yes: return true;
+        case Read::SameKeyword: return false;
+        case Read::No: break;
+        }
+    }
+    // A keyword where the analysis saw none.
+    return !keyword.empty();
+}
+
 } // namespace caldera

@@ -30,4 +30,11 @@ struct TransAnalysis {
 [[nodiscard]] EntryAnalysis AnalyseEntry(const TextDocument& doc, const KeywordLookup& isKeyword);
 [[nodiscard]] TransAnalysis AnalyseTrans(const TextDocument& doc, const KeywordLookup& isKeyword);
 
+// Whether an edit that kept the line count and left line `line` reading `text`
+// can make the analysis stale: the line held a record the analysis read (a
+// label, a keyword, a REACTION or STATUS text, a DATA heading or unit), or it
+// holds a label or keyword now.
+[[nodiscard]] bool EditTouchesStructure(const EntryAnalysis& analysis, int line, std::string_view text,
+                                        const KeywordLookup& isKeyword);
+
 } // namespace caldera

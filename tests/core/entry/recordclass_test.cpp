@@ -5,6 +5,8 @@
 #include "entry/structuretree.h"
 #include "entry/textdocument.h"
 
+#include "commondataheading.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,22 +16,7 @@ using namespace caldera;
 
 namespace {
 
-// A subentry whose COMMON table starts with the heading DATA, as real entries
-// have it (a DATA value common to the whole table), followed by NODATA.
-const char* kCommonDataHeading =
-    "ENTRY            12345   20261212\n"      // 1
-    "SUBENT        12345001   20261212\n"      // 2
-    "BIB                  1          1\n"      // 3
-    "TITLE      A title\n"                     // 4
-    "ENDBIB               1\n"                 // 5
-    "COMMON               2          3\n"      // 6
-    "DATA       EN\n"                          // 7
-    "PER-CENT   MEV\n"                         // 8
-    "        5.0        1.0\n"                 // 9
-    "ENDCOMMON            3\n"                 // 10
-    "NODATA\n"                                 // 11
-    "ENDSUBENT            9\n"                 // 12
-    "ENDENTRY             1\n";                // 13
+using test::kCommonDataHeading;
 
 struct ClassCase {
     const char* name;
@@ -123,16 +110,7 @@ TEST(RecordClassifier, CommonWithDataHeadingKeepsItsStructure)
     EXPECT_FALSE(CompleteEndRecords(doc, a));
     EXPECT_EQ(doc.text(), std::string(kCommonDataHeading));
 
-    EXPECT_EQ(FormatTree(BuildEntryTree(doc)),
-              "ENTRY            12345  [1]\n"
-              "  SUBENT        12345001  [2]\n"
-              "    BIB  [3]\n"
-              "      TITLE  [4]\n"
-              "    ENDBIB  [5]\n"
-              "    COMMON  [6]\n"
-              "    NODATA  [11]\n"
-              "  ENDSUBENT  [12]\n"
-              "ENDENTRY  [13]\n");
+    EXPECT_EQ(FormatTree(BuildEntryTree(doc)), test::kCommonDataHeadingTree);
 }
 
 TEST(RecordClassifier, LabelNamesRoundTrip)
@@ -144,4 +122,41 @@ TEST(RecordClassifier, LabelNamesRoundTrip)
     EXPECT_EQ(LabelOf("DATA-ERR"), Label::None);
     EXPECT_EQ(LabelOf(""), Label::None);
     EXPECT_EQ(LabelOf("ENDDATAX"), Label::None);
+}
+
+TEST(EditTouchesStructure, OnlyRecordsTheAnalysisReadOrNowReads)
+{
+    const std::string text = std::string(kCommonDataHeading, 0, std::string(kCommonDataHeading).find("ENDCOMMON"))
+                             + "ENDCOMMON            3\n"
+                               "DATA                 2          1\n"
+                               "EN         DATA\n"
+                               "MEV        MB\n"
+                               "        1.0        2.0\n"
+                               "ENDDATA              3\n"
+                               "ENDSUBENT           14\n"
+                               "ENDENTRY             1\n";
+    MemoryDocument doc(text);
+    const EntryAnalysis a = AnalyseEntry(doc, BibKeywordLookup());
+    const struct {
+        int line;
+        const char* now;
+        bool touches;
+    } cases[] = {
+        {2, "SUBENT        12345009   20261212", true}, // the subaccession retyped
+        {5, "XNDBIB               1", true},            // ENDBIB overwritten
+        {1, "ENTRY            12399   20261212", true},
+        {4, "TITLE      Another title", false},         // text of a keyword
+        {4, "COMMENT    A title", true},                // another keyword
+        {7, "FLAG       EN", true},                     // COMMON: the record after COMMON
+        {12, "EN         DATA-ERR", true},              // DATA headings
+        {13, "MEV        B", true},                     // and units
+        {14, "        1.5        2.0", false},          // a value
+        {14, "TITLE      x", true},                     // a keyword where there was none
+        {14, "ENDDATA", true},                          // a label where there was none
+        {18, "x", false},                               // after ENDENTRY
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.now);
+        EXPECT_EQ(EditTouchesStructure(a, c.line, c.now, BibKeywordLookup()), c.touches);
+    }
 }

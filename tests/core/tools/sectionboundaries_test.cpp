@@ -10,6 +10,7 @@
 #include "tools/htmlview.h"
 #include "tools/recordorder.h"
 
+#include "commondataheading.h"
 #include "samplefiles.h"
 
 #include <gtest/gtest.h>
@@ -132,10 +133,7 @@ TEST(SectionBoundaries, TablesWhoseHeadingsLookLikeLabels)
     // COMMON and DATA tables with the headings DATA and FLAG, a table left open
     // by ENDBIB, and a NODATA inside a DATA table.
     const char* cases[] = {
-        "ENTRY            12345   20261212\nSUBENT        12345001   20261212\nBIB                  1          1\n"
-        "TITLE      A title\nENDBIB               1\nCOMMON               2          3\nDATA       EN\n"
-        "PER-CENT   MEV\n        5.0        1.0\nENDCOMMON            3\nNODATA\nENDSUBENT            9\n"
-        "ENDENTRY             1\n",
+        test::kCommonDataHeading,
         "ENTRY            12345\nSUBENT        12345002\nBIB\nENDBIB\nNOCOMMON\nDATA                 2          1\n"
         "DATA       FLAG\nMB         NO-DIM\n 1.0        2.0\nENDDATA\nENDSUBENT\nENDENTRY\n",
         "ENTRY            12345\nSUBENT        12345002\nBIB\nENDBIB\nCOMMON\nDATA\nENDBIB\nDATA\nEN\nMEV\nNODATA\n"
