@@ -2,8 +2,11 @@
 #include "entry/memorydocument.h"
 #include "main/exfeditor.h"
 
+#include "documentconformance.h"
+
 #include <QTest>
 
+#include <memory>
 #include <random>
 
 using namespace caldera;
@@ -119,6 +122,18 @@ private slots:
         QVERIFY(!doc.isModified());
         doc.setModified(true);
         QVERIFY(doc.isModified());
+    }
+
+    // The behaviours both documents share (the in-memory one runs the same body).
+    void conformsToTheDocumentContract()
+    {
+        std::vector<std::unique_ptr<ExfEditor>> editors;
+        const auto failures = test::ConformanceRun([&](std::string_view text) -> TextDocument& {
+            editors.push_back(std::make_unique<ExfEditor>());
+            editors.back()->loadText(text);
+            return editors.back()->document();
+        }).run();
+        QVERIFY2(failures.empty(), test::joinedFailures(failures).c_str());
     }
 };
 

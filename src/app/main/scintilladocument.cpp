@@ -97,7 +97,9 @@ void ScintillaDocument::deleteLines(int first, int count)
 void ScintillaDocument::replaceLines(int first, int count, const std::vector<std::string>& lines)
 {
     const int n = lineCount();
-    first = std::clamp(first, 1, n + 1);
+    // As in memory: a first line outside 1..n+1 changes nothing.
+    if (first < 1 || first > n + 1)
+        return;
     count = std::clamp(count, 0, n - first + 1);
     if (count == 0) {
         insertLines(first, lines);

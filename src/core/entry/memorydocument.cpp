@@ -21,7 +21,9 @@ std::string_view MemoryDocument::line(int k) const
 void MemoryDocument::aboutToEdit()
 {
     ++m_editCount;
-    m_modified = true;
+    // The saved state lay in what could be redone: no undo reaches it again.
+    if (m_savePoint > static_cast<std::ptrdiff_t>(m_undo.size()))
+        m_savePoint = -1;
     m_redo.clear();
     // Inside an undo step only the state before its first edit is kept.
     if (m_undoDepth > 0 && m_stepSaved)
@@ -33,10 +35,11 @@ void MemoryDocument::aboutToEdit()
 
 void MemoryDocument::clampCaret()
 {
+    // As in the editor: columns stay within the line, at most just past its end.
     m_caretLine = std::clamp(m_caretLine, 1, lineCount());
     m_anchorLine = std::clamp(m_anchorLine, 1, lineCount());
-    m_caretColumn = std::max(m_caretColumn, 1);
-    m_anchorColumn = std::max(m_anchorColumn, 1);
+    m_caretColumn = std::clamp(m_caretColumn, 1, static_cast<int>(m_lines[m_caretLine - 1].size()) + 1);
+    m_anchorColumn = std::clamp(m_anchorColumn, 1, static_cast<int>(m_lines[m_anchorLine - 1].size()) + 1);
 }
 
 void MemoryDocument::insertLines(int before, const std::vector<std::string>& lines)
@@ -79,6 +82,7 @@ void MemoryDocument::replaceLines(int first, int count, const std::vector<std::s
     if (static_cast<size_t>(count) == lines.size()) {
         // Same number of lines: rewrite in place instead of shifting the rest.
         std::copy(lines.begin(), lines.end(), m_lines.begin() + (first - 1));
+        clampCaret();
         return;
     }
     m_lines.erase(m_lines.begin() + (first - 1), m_lines.begin() + (first - 1 + count));
@@ -101,7 +105,7 @@ std::string MemoryDocument::text() const
 void MemoryDocument::setText(std::string_view text)
 {
     aboutToEdit();
-    m_lines = splitLines(text);
+    m_lines = splitLines(text, &m_ending);
     m_caretLine = m_anchorLine = 1;
     m_caretColumn = m_anchorColumn = 1;
 }
@@ -163,6 +167,13 @@ void MemoryDocument::collapseSelection()
     setCaret(b.first, b.second);
 }
 
+void MemoryDocument::setModified(bool modified)
+{
+    m_forcedModified = modified;
+    if (!modified)
+        m_savePoint = static_cast<std::ptrdiff_t>(m_undo.size());
+}
+
 void MemoryDocument::beginUndoStep()
 {
     if (m_undoDepth++ == 0)
@@ -184,7 +195,6 @@ bool MemoryDocument::undo()
     m_undo.pop_back();
     m_lines = std::move(s.lines);
     setCaret(s.caretLine, s.caretColumn);
-    m_modified = true;
     return true;
 }
 
@@ -197,7 +207,6 @@ bool MemoryDocument::redo()
     m_redo.pop_back();
     m_lines = std::move(s.lines);
     setCaret(s.caretLine, s.caretColumn);
-    m_modified = true;
     return true;
 }
 

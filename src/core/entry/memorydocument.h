@@ -2,6 +2,8 @@
 
 #include "entry/textdocument.h"
 
+#include <cstddef>
+
 namespace caldera {
 
 // A TextDocument held in memory, with snapshot undo: used by tests and the
@@ -32,8 +34,13 @@ public:
     bool undo() override;
     bool redo() override;
 
-    [[nodiscard]] bool isModified() const override { return m_modified; }
-    void setModified(bool modified) override { m_modified = modified; }
+    // As in the editor: modified when marked so, or when the undo history is
+    // not where it was at the last save.
+    [[nodiscard]] bool isModified() const override
+    {
+        return m_forcedModified || static_cast<std::ptrdiff_t>(m_undo.size()) != m_savePoint;
+    }
+    void setModified(bool modified) override;
     [[nodiscard]] LineEnding lineEnding() const override { return m_ending; }
     void setLineEnding(LineEnding ending) override { m_ending = ending; }
 
@@ -53,7 +60,8 @@ private:
     LineEnding m_ending = LineEnding::CrLf;
     int m_caretLine = 1, m_caretColumn = 1;
     int m_anchorLine = 1, m_anchorColumn = 1;
-    bool m_modified = false;
+    bool m_forcedModified = false;
+    std::ptrdiff_t m_savePoint = 0; // undo depth at the last save, -1 once it cannot come back
     int m_undoDepth = 0;
     bool m_stepSaved = false;
     int m_editCount = 0;
