@@ -14,7 +14,7 @@ TEST(WordAtCaret, WordCharactersAroundTheCaret)
     struct Case {
         int column;
         const char* word;
-    } cases[] = {{1, "TITLE"}, {3, "TITLE"}, {6, "TITLE"}, {7, ""}, {12, "Fission"}, {26, "235"}, {27, "235"}, {40, ""}};
+    } cases[] = {{1, "TITLE"}, {3, "TITLE"}, {6, "TITLE"}, {7, ""}, {12, "Fission"}, {26, "235"}, {27, "235"}, {29, "235"}, {40, "235"}}; // 40: the caret stops after the line's end
     for (const auto& c : cases) {
         doc.setCaret(1, c.column);
         EXPECT_EQ(WordAtCaret(doc), c.word) << c.column;
@@ -139,9 +139,9 @@ TEST(InsertAtCaret, SymbolsGoIntoTheCaretLine)
     InsertAtCaret(doc, kSymbolTable[0]);
     EXPECT_EQ(doc.line(1), "COMMENT    at 20degree C");
     EXPECT_EQ(doc.caretColumn(), 23);
-    doc.setCaret(1, 30); // beyond the end: padded
+    doc.setCaret(1, 30); // beyond the end: the caret stops at the end, as in the editor
     InsertAtCaret(doc, kSymbolTable[11]);
-    EXPECT_EQ(doc.line(1), "COMMENT    at 20degree C     ~");
+    EXPECT_EQ(doc.line(1), "COMMENT    at 20degree C~");
     EXPECT_EQ(kSymbolTable.size(), 12u);
     EXPECT_EQ(kSymbolTable[7], "nu-bar");
 }
