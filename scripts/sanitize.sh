@@ -51,7 +51,7 @@ for f in "$work"/in/*; do
     fi
   done
 done
-echo "caldera-tools: $n files clean under the sanitizers"
+[ $fail -eq 0 ] && echo "caldera-tools: $n files clean under the sanitizers"
 
 for target in $("$fuzz" --list | cut -f1); do
   corpus=$root/fuzz/corpus/$target

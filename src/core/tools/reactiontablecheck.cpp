@@ -2,6 +2,7 @@
 
 #include "datatable/numbertext.h"
 #include "entry/record.h"
+#include "entry/recordclass.h"
 
 #include <algorithm>
 #include <optional>
@@ -147,9 +148,10 @@ void ReactionTableCheck::table(bool data, int headerLine, int firstLine, const s
 {
     if (fields <= 0)
         return;
-    const int perRow = (fields + kFieldsPerRecord - 1) / kFieldsPerRecord;
-    if (static_cast<int>(records.size()) < 2 * perRow)
+    // The count comes from the file: compared wide, so a huge N1 is a short table, not an overflow.
+    if (static_cast<std::int64_t>(records.size()) < 2 * RecordsPerRow(fields))
         return;
+    const int perRow = static_cast<int>(RecordsPerRow(fields));
     const CodeDictionary* dict = m_sink.dictionary();
     const bool headings = m_sink.has(Dict::Headings);
     const bool units = m_sink.has(Dict::Units);
