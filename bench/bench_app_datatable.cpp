@@ -146,7 +146,7 @@ void BM_SaveDataTable(benchmark::State& state)
     (void)caldera::TableFromSectionLines(table, "DATA", f.section, f.prompter);
     caldera::TextDocument& doc = f.window->activeEditor()->document();
     for (auto _ : state) {
-        const std::vector<std::string> records = caldera::EditedDataRecords(table);
+        const std::vector<std::string> records = caldera::EditedDataRecords(table, f.section);
         {
             caldera::UndoStep step(doc);
             doc.replaceLines(kDataLine, kEnddataLine - kDataLine + 1, records);
