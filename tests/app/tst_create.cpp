@@ -20,6 +20,7 @@
 #include "scriptedprompter.h"
 #include "testwindow.h"
 #include "whenmodal.h"
+#include "widgetinput.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -33,17 +34,11 @@
 #include <QToolButton>
 
 using namespace caldera;
+using test::readBytes;
+using test::retype;
 using test::WhenModal;
 
 namespace {
-
-std::string readBytes(const std::string& path)
-{
-    std::string text, error;
-    if (!ReadTextFile(path, text, error))
-        qWarning("%s", error.c_str());
-    return text;
-}
 
 std::vector<std::string> keysOf(const std::string& text)
 {
@@ -56,17 +51,7 @@ std::vector<std::string> keysOf(const std::string& text)
 void click(QAbstractButton* b)
 {
     QVERIFY(b);
-    // Check and radio boxes react on their indicator and caption, at the left.
-    const bool box = qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b);
-    QTest::mouseClick(b, Qt::LeftButton, {}, box ? QPoint(6, b->height() / 2) : b->rect().center());
-}
-
-void retype(QLineEdit* e, const QString& text)
-{
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClick(e, Qt::Key_Backspace);
-    QTest::keyClicks(e, text);
+    test::clickButton(b);
 }
 
 } // namespace

@@ -30,6 +30,7 @@
 #include "testwindow.h"
 #include "tools/exforchecker.h"
 #include "whenmodal.h"
+#include "widgetinput.h"
 
 #include <QAction>
 #include <QLabel>
@@ -50,20 +51,14 @@
 #include <cmath>
 
 using namespace caldera;
+using test::readBytes;
+using test::retype;
 using test::WhenModal;
 
 namespace {
 
 const char* const kHistoryText =
     "Compiled from doi:10.1103/PhysRevC.99.012345678901234567890123456789012345/abcdef with the authors' table";
-
-std::string readBytes(const std::string& path)
-{
-    std::string text, error;
-    if (!ReadTextFile(path, text, error))
-        qWarning("%s", error.c_str());
-    return text;
-}
 
 // A failed check inside a dialog returns early: the dialog is closed anyway
 // so the test reports instead of waiting.
@@ -80,8 +75,7 @@ void click(QAbstractButton* b)
 {
     QVERIFY(b);
     QVERIFY(b->isVisible());
-    const bool box = qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b);
-    QTest::mouseClick(b, Qt::LeftButton, {}, box ? QPoint(6, b->height() / 2) : b->rect().center());
+    test::clickButton(b);
 }
 
 void type(QWidget* w, const QString& text)
@@ -91,14 +85,6 @@ void type(QWidget* w, const QString& text)
     QTest::keyClicks(w, text);
 }
 
-void retype(QLineEdit* e, const QString& text)
-{
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClick(e, Qt::Key_Backspace);
-    QTest::keyClicks(e, text);
-}
-
 // The records of lines [first, first + count) of a document.
 std::vector<std::string> linesOf(const TextDocument& doc, int first, int count)
 {
@@ -106,14 +92,6 @@ std::vector<std::string> linesOf(const TextDocument& doc, int first, int count)
     for (int L = first; L < first + count; ++L)
         out.emplace_back(doc.line(L));
     return out;
-}
-
-std::vector<std::string> keysOf(const std::vector<std::string>& records)
-{
-    std::vector<std::string> k;
-    for (const auto& r : records)
-        k.emplace_back(RecordKey(r));
-    return k;
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "testwindow.h"
 #include "tools/exforchecker.h"
 #include "whenmodal.h"
+#include "widgetinput.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -40,17 +41,11 @@
 #include <QTreeWidget>
 
 using namespace caldera;
+using test::readBytes;
+using test::retype;
 using test::WhenModal;
 
 namespace {
-
-std::string readBytes(const std::string& path)
-{
-    std::string text, error;
-    if (!ReadTextFile(path, text, error))
-        qWarning("%s", error.c_str());
-    return text;
-}
 
 std::vector<std::string> recordsOf(const std::string& text)
 {
@@ -64,8 +59,7 @@ void click(QAbstractButton* b)
 {
     QVERIFY(b);
     QVERIFY2(b->isEnabled(), qPrintable(b->text()));
-    const bool box = qobject_cast<QCheckBox*>(b) != nullptr;
-    QTest::mouseClick(b, Qt::LeftButton, {}, box ? QPoint(6, b->height() / 2) : b->rect().center());
+    test::clickButton(b);
 }
 
 void type(TTtlFr* frame, const QString& text)
@@ -74,14 +68,6 @@ void type(TTtlFr* frame, const QString& text)
     QVERIFY(frame->editor()->isEnabled());
     frame->editor()->setFocus();
     QTest::keyClicks(frame->editor(), text);
-}
-
-void retype(QLineEdit* e, const QString& text)
-{
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClick(e, Qt::Key_Backspace);
-    QTest::keyClicks(e, text);
 }
 
 void clickItem(QTreeWidget* tree, QTreeWidgetItem* item)
