@@ -3,7 +3,7 @@
 // logarithmic axes.
 #include "chart/buildcurves.h"
 #include "chart/curvesource.h"
-#include "chart/tchrtfrm.h"
+#include "chart/chartframe.h"
 #include "entry/analysis.h"
 #include "entry/memorydocument.h"
 #include "entry/prompter.h"
@@ -29,7 +29,7 @@ ChartModel& model()
         MemoryDocument doc(text);
         SilentPrompter p;
         ChartModel out;
-        for (const TSubent& s : AnalyseEntry(doc, BibKeywordLookup()).subents)
+        for (const SubentStructure& s : AnalyseEntry(doc, BibKeywordLookup()).subents)
             if (s.subentryNumber() == 2) {
                 auto src = CurveSource::FromSubent(doc, s, "13735002", p);
                 if (!src || !BuildCurves(out, {.x = 1, .y = 2, .yError = {ErrorType::Symmetric, 3, 0}}, *src, p))
@@ -43,7 +43,7 @@ ChartModel& model()
 void BM_DrawChart(benchmark::State& state)
 {
     SilentPrompter p;
-    TChrtFrm frame(ChartServices{&p, nullptr, nullptr, nullptr});
+    ChartFrame frame(ChartServices{&p, nullptr, nullptr, nullptr});
     frame.resize(1000, 650);
     frame.show();
     const bool log = state.range(0) != 0;

@@ -5,12 +5,12 @@
 #include "datatable/datatable.h"
 #include "datatable/datatablehookup.h"
 #include "datatable/datatablemodel.h"
-#include "datatable/dttblfrm.h"
-#include "datatable/newdtdlg.h"
+#include "datatable/datatableframe.h"
+#include "datatable/datatabledialog.h"
 #include "datatable/sectioninput.h"
 #include "entry/prompter.h"
-#include "main/exfeditor.h"
-#include "main/mainfrm.h"
+#include "main/exforeditor.h"
+#include "main/mainwindow.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -28,17 +28,17 @@ constexpr int kEnddataLine = 13074;
 struct Fixture {
     QTemporaryDir config;
     caldera::SilentPrompter prompter;
-    caldera::TMainFrm* window = nullptr;
-    caldera::TDataTableHookup* tables = nullptr;
+    caldera::MainWindow* window = nullptr;
+    caldera::DataTableHookup* tables = nullptr;
     std::vector<std::string> section;
 
     Fixture()
     {
         qputenv("CALDERA_CONFIG_DIR", config.path().toLocal8Bit());
-        window = new caldera::TMainFrm;
+        window = new caldera::MainWindow;
         window->setPrompter(&prompter);
         window->settings().mainWindowMaximized = false;
-        tables = new caldera::TDataTableHookup(*window);
+        tables = new caldera::DataTableHookup(*window);
         window->show();
         window->openFiles({kEntry});
         const caldera::TextDocument& doc = window->activeEditor()->document();
@@ -59,7 +59,7 @@ void BM_OpenDataTable(benchmark::State& state)
 {
     Fixture& f = fixture();
     for (auto _ : state) {
-        caldera::TNewDtDlg dlg(f.tables->services());
+        caldera::DataTableDialog dlg(f.tables->services());
         (void)caldera::TableFromSectionLines(dlg.table(), "DATA", f.section, f.prompter);
         dlg.setEditing(true);
         dlg.tableFrame()->reload();
@@ -78,7 +78,7 @@ BENCHMARK(BM_OpenDataTable)->Unit(benchmark::kMillisecond);
 void BM_ModelReadAllCells(benchmark::State& state)
 {
     Fixture& f = fixture();
-    caldera::TNewDtDlg dlg(f.tables->services());
+    caldera::DataTableDialog dlg(f.tables->services());
     (void)caldera::TableFromSectionLines(dlg.table(), "DATA", f.section, f.prompter);
     dlg.tableFrame()->reload();
     QAbstractItemModel* m = dlg.tableFrame()->grid()->model();
@@ -98,7 +98,7 @@ BENCHMARK(BM_ModelReadAllCells)->Unit(benchmark::kMillisecond);
 void BM_ScrollGrid(benchmark::State& state)
 {
     Fixture& f = fixture();
-    caldera::TNewDtDlg dlg(f.tables->services());
+    caldera::DataTableDialog dlg(f.tables->services());
     (void)caldera::TableFromSectionLines(dlg.table(), "DATA", f.section, f.prompter);
     dlg.tableFrame()->reload();
     dlg.show();
@@ -124,7 +124,7 @@ BENCHMARK(BM_ScrollGrid)->Unit(benchmark::kMillisecond);
 void BM_EditCell(benchmark::State& state)
 {
     Fixture& f = fixture();
-    caldera::TNewDtDlg dlg(f.tables->services());
+    caldera::DataTableDialog dlg(f.tables->services());
     (void)caldera::TableFromSectionLines(dlg.table(), "DATA", f.section, f.prompter);
     dlg.tableFrame()->reload();
     QAbstractItemModel* m = dlg.tableFrame()->grid()->model();

@@ -1,10 +1,10 @@
 // Opening the DECAY-DATA and MONITOR composers on the real store: the nuclide
 // codes, units, radiation types and headings, and the dialogs with their lists.
 #include "config/settings.h"
-#include "dict/tdtmd.h"
+#include "dict/dictionarydata.h"
 #include "entry/prompter.h"
-#include "keywords/decfrm.h"
-#include "keywords/mntdlg.h"
+#include "keywords/decaydialogs.h"
+#include "keywords/monitordialog.h"
 #include "keywords/piecelists.h"
 #include "reaction/reactionlists.h"
 
@@ -17,9 +17,9 @@
 namespace {
 
 struct Store {
-    caldera::TSettings settings;
+    caldera::Settings settings;
     caldera::SilentPrompter prompter;
-    caldera::TDtMd dict{settings};
+    caldera::DictionaryData dict{settings};
     Store()
     {
         const std::string path = (QCoreApplication::applicationDirPath() + QStringLiteral("/d4acc1.sqlite")).toStdString();
@@ -55,7 +55,7 @@ void BM_OpenDecayData(benchmark::State& state)
     auto& s = store();
     for (auto _ : state) {
         const auto services = caldera::ReactionServices::Make(s.dict, s.settings, s.prompter);
-        caldera::TDecDlg dlg(services);
+        caldera::DecayDataDialog dlg(services);
         dlg.show();
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(dlg.isVisible());
@@ -69,7 +69,7 @@ void BM_OpenMonitor(benchmark::State& state)
     for (auto _ : state) {
         const auto services = caldera::ReactionServices::Make(s.dict, s.settings, s.prompter);
         const auto lists = caldera::FillReactionLists(s.dict, s.settings, caldera::ReactionListForm::Panel);
-        caldera::TMntDlg dlg(services, lists, false);
+        caldera::MonitorDialog dlg(services, lists, false);
         dlg.show();
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(dlg.isVisible());

@@ -1,11 +1,11 @@
 // Colouring and live checking in the window on the large entry (38,299
 // records): opening it and typing on its last line with both on (1) and off (0),
 // and typing while a check of the whole entry runs on the checker's thread.
-#include "live/exflexer.h"
+#include "live/exforlexer.h"
 #include "live/livehookup.h"
-#include "main/exfeditor.h"
-#include "main/mainfrm.h"
-#include "main/structtreeview.h"
+#include "main/exforeditor.h"
+#include "main/mainwindow.h"
+#include "main/structuretreeview.h"
 #include "testwindow.h"
 #include "tools/toolshookup.h"
 
@@ -21,8 +21,8 @@ namespace {
 const QString kLarge = QStringLiteral(CALDERA_EXFOR_DIR "/large/23327.x4");
 
 struct Window {
-    caldera::TMainFrm* frame = nullptr;
-    caldera::TLiveHookup* live = nullptr;
+    caldera::MainWindow* frame = nullptr;
+    caldera::LiveHookup* live = nullptr;
 };
 
 Window& window()
@@ -31,10 +31,10 @@ Window& window()
     static Window w = [] {
         qputenv("CALDERA_CONFIG_DIR", config.path().toLocal8Bit());
         Window made;
-        made.frame = new caldera::TMainFrm;
+        made.frame = new caldera::MainWindow;
         made.frame->settings().mainWindowMaximized = false;
-        auto* tools = new caldera::TToolsHookup(*made.frame);
-        made.live = new caldera::TLiveHookup(*made.frame, tools->entryResults());
+        auto* tools = new caldera::ToolsHookup(*made.frame);
+        made.live = new caldera::LiveHookup(*made.frame, tools->entryResults());
         made.frame->show();
         return made;
     }();
@@ -48,7 +48,7 @@ void setBoth(Window& w, bool on)
     w.live->applySettings();
 }
 
-void closeAll(caldera::TMainFrm& w)
+void closeAll(caldera::MainWindow& w)
 {
     caldera::test::discardDocuments(w);
 }
@@ -75,10 +75,10 @@ void BM_TypeOnLastLine(benchmark::State& state)
     auto& w = window();
     setBoth(w, state.range(0) != 0);
     w.frame->openFiles({kLarge});
-    caldera::ExfEditor* ed = w.frame->activeEditor();
+    caldera::ExforEditor* ed = w.frame->activeEditor();
     ed->document().setCaret(ed->document().lineCount(), 1);
     QCoreApplication::processEvents();
-    caldera::ExfLexer* lexer = w.live->lexer(ed);
+    caldera::ExforLexer* lexer = w.live->lexer(ed);
     const long long styledBefore = lexer ? lexer->styledLines() : 0;
     for (auto _ : state) {
         QTest::keyClick(ed, Qt::Key_X);
@@ -98,7 +98,7 @@ void BM_TypeWhileChecking(benchmark::State& state)
     auto& w = window();
     setBoth(w, true);
     w.frame->openFiles({kLarge});
-    caldera::ExfEditor* ed = w.frame->activeEditor();
+    caldera::ExforEditor* ed = w.frame->activeEditor();
     ed->document().setCaret(ed->document().lineCount(), 1);
     QCoreApplication::processEvents();
     for (auto _ : state) {
@@ -116,8 +116,8 @@ void BM_LiveCheckRoundTrip(benchmark::State& state)
     auto& w = window();
     setBoth(w, true);
     w.frame->openFiles({kLarge});
-    caldera::ExfEditor* ed = w.frame->activeEditor();
-    QSignalSpy applied(w.live, &caldera::TLiveHookup::resultApplied);
+    caldera::ExforEditor* ed = w.frame->activeEditor();
+    QSignalSpy applied(w.live, &caldera::LiveHookup::resultApplied);
     applied.wait(20000); // the first check also loads the dictionary
     for (auto _ : state) {
         w.live->checkNow();

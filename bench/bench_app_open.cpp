@@ -2,9 +2,9 @@
 // analyse, complete END records, analyse again, build and show the tree.
 #include "entry/structuretree.h"
 #include "entry/textfile.h"
-#include "main/exfeditor.h"
-#include "main/mainfrm.h"
-#include "main/structtreeview.h"
+#include "main/exforeditor.h"
+#include "main/mainwindow.h"
+#include "main/structuretreeview.h"
 #include "testwindow.h"
 
 #include <QApplication>
@@ -17,12 +17,12 @@ namespace {
 
 const QString kLarge = QStringLiteral(CALDERA_EXFOR_DIR "/large/23327.x4");
 
-caldera::TMainFrm& window()
+caldera::MainWindow& window()
 {
     static QTemporaryDir config;
-    static caldera::TMainFrm* w = [] {
+    static caldera::MainWindow* w = [] {
         qputenv("CALDERA_CONFIG_DIR", config.path().toLocal8Bit());
-        auto* frm = new caldera::TMainFrm;
+        auto* frm = new caldera::MainWindow;
         frm->settings().mainWindowMaximized = false;
         frm->show();
         return frm;
@@ -30,7 +30,7 @@ caldera::TMainFrm& window()
     return *w;
 }
 
-void closeAll(caldera::TMainFrm& w)
+void closeAll(caldera::MainWindow& w)
 {
     caldera::test::discardDocuments(w);
 }
@@ -80,7 +80,7 @@ void BM_TypeOnLastLine(benchmark::State& state)
 {
     auto& w = window();
     w.openFiles({kLarge});
-    caldera::ExfEditor* ed = w.activeEditor();
+    caldera::ExforEditor* ed = w.activeEditor();
     ed->document().setCaret(ed->document().lineCount(), 1);
     const int before = w.analysisCount();
     for (auto _ : state) {
@@ -98,7 +98,7 @@ void BM_TypeInBareEditor(benchmark::State& state)
 {
     std::string bytes, error;
     (void)caldera::ReadTextFile(state.range(0) ? kLarge.toStdString() : std::string(CALDERA_EXFOR_DIR "/entries/10319.x4"), bytes, error);
-    caldera::ExfEditor ed;
+    caldera::ExforEditor ed;
     ed.resize(800, 600);
     ed.show();
     ed.loadText(bytes);

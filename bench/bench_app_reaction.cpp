@@ -1,9 +1,9 @@
 // Opening "REACTION Input" on the real store: the nuclide codes, the ten
 // subfield lists (about 15,000 entries) and the dialog with its list boxes.
 #include "config/settings.h"
-#include "dict/tdtmd.h"
+#include "dict/dictionarydata.h"
 #include "entry/prompter.h"
-#include "reaction/rctmoddlg.h"
+#include "reaction/reactioncomposerdialog.h"
 #include "reaction/reactionlists.h"
 
 #include <QApplication>
@@ -15,9 +15,9 @@
 namespace {
 
 struct Store {
-    caldera::TSettings settings;
+    caldera::Settings settings;
     caldera::SilentPrompter prompter;
-    caldera::TDtMd dict{settings};
+    caldera::DictionaryData dict{settings};
     Store()
     {
         const std::string path = (QCoreApplication::applicationDirPath() + QStringLiteral("/d4acc1.sqlite")).toStdString();
@@ -49,7 +49,7 @@ void BM_OpenReactionInput(benchmark::State& state)
     for (auto _ : state) {
         const auto services = caldera::ReactionServices::Make(s.dict, s.settings, s.prompter);
         const auto lists = caldera::FillReactionLists(s.dict, s.settings, caldera::ReactionListForm::Single);
-        caldera::TRctModDlg dlg(services, lists);
+        caldera::ReactionComposerDialog dlg(services, lists);
         dlg.show();
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(dlg.isVisible());

@@ -18,7 +18,7 @@ namespace {
 
 struct Sample {
     MemoryDocument doc;
-    TSubent subent;
+    SubentStructure subent;
 
     Sample()
     {
@@ -26,7 +26,7 @@ struct Sample {
         if (!ReadTextFile(CALDERA_EXFOR_DIR "/entries/13735.x4", text, error))
             std::abort();
         doc.setText(text);
-        for (const TSubent& s : AnalyseEntry(doc, BibKeywordLookup()).subents)
+        for (const SubentStructure& s : AnalyseEntry(doc, BibKeywordLookup()).subents)
             if (s.subentryNumber() == 2)
                 subent = s;
         if (subent.dataRowCount != 13040)

@@ -4,12 +4,12 @@
 #include "config/settings.h"
 #include "dict/datasetcodesource.h"
 #include "dict/searchdialogmodel.h"
-#include "dict/tdtmd.h"
+#include "dict/dictionarydata.h"
 #include "entry/memorydocument.h"
 #include "entry/prompter.h"
 #include "entry/textfile.h"
 #include "keywords/codepicker.h"
-#include "main/findreplace.h"
+#include "workspace/findreplace.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,9 +18,9 @@ using namespace caldera;
 namespace {
 
 struct Module {
-    TSettings settings = TSettings::Defaults(MakeProgramPaths("/prog", "/cfg"));
+    Settings settings = Settings::Defaults(MakeProgramPaths("/prog", "/cfg"));
     SilentPrompter prompter;
-    TDtMd md{settings};
+    DictionaryData md{settings};
     Module() { (void)md.Open(ProgramFolder() + "d4acc1.sqlite", prompter); }
 };
 

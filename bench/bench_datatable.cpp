@@ -2,7 +2,7 @@
 // value, sort by three keys, write the section back, and the coincidence check.
 #include "datatable/coincidence.h"
 #include "datatable/datatable.h"
-#include "datatable/numbertext.h"
+#include "entry/numbertext.h"
 #include "datatable/precisionoptions.h"
 #include "datatable/sectionreader.h"
 #include "datatable/sectionwriter.h"
@@ -55,7 +55,7 @@ struct Fixture {
     caldera::MemoryDocument doc{entryText()};
     caldera::EntryAnalysis analysis = caldera::AnalyseEntry(doc, caldera::BibKeywordLookup());
     caldera::SilentPrompter prompter;
-    const caldera::TSubent& subent() const { return analysis.subents.front(); }
+    const caldera::SubentStructure& subent() const { return analysis.subents.front(); }
 };
 
 Fixture& fixture()

@@ -3,7 +3,7 @@
 #include "config/programpaths.h"
 #include "config/settings.h"
 #include "dict/dictimport.h"
-#include "dict/tdtmd.h"
+#include "dict/dictionarydata.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,9 +21,9 @@ std::string storePath()
     return ProgramFolder() + "d4acc1.sqlite";
 }
 
-TSettings settings()
+Settings settings()
 {
-    return TSettings::Defaults(MakeProgramPaths("/prog", "/cfg"));
+    return Settings::Defaults(MakeProgramPaths("/prog", "/cfg"));
 }
 
 void BM_ImportBackup(benchmark::State& state)
@@ -44,10 +44,10 @@ BENCHMARK(BM_ImportBackup)->Unit(benchmark::kMillisecond);
 // Module start: connection plus the twenty start datasets.
 void BM_OpenModule(benchmark::State& state)
 {
-    const TSettings s = settings();
+    const Settings s = settings();
     SilentPrompter p;
     for (auto _ : state) {
-        TDtMd md(s);
+        DictionaryData md(s);
         if (!md.Open(storePath(), p))
             state.SkipWithError("no store");
     }
@@ -57,12 +57,12 @@ BENCHMARK(BM_OpenModule)->Unit(benchmark::kMillisecond);
 // The 4,343 nuclides, read from the store on first use (fresh module).
 void BM_ListNuclidesFirstUse(benchmark::State& state)
 {
-    const TSettings s = settings();
+    const Settings s = settings();
     SilentPrompter p;
     size_t n = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto md = std::make_unique<TDtMd>(s);
+        auto md = std::make_unique<DictionaryData>(s);
         if (!md->Open(storePath(), p))
             state.SkipWithError("no store");
         state.ResumeTiming();
@@ -80,9 +80,9 @@ BENCHMARK(BM_ListNuclidesFirstUse)->Unit(benchmark::kMillisecond);
 // The nuclides again, as a composer lists them on every later use.
 void BM_ListNuclides(benchmark::State& state)
 {
-    const TSettings s = settings();
+    const Settings s = settings();
     SilentPrompter p;
-    TDtMd md(s);
+    DictionaryData md(s);
     if (!md.Open(storePath(), p))
         state.SkipWithError("no store");
     size_t n = 0;
@@ -98,9 +98,9 @@ BENCHMARK(BM_ListNuclides)->Unit(benchmark::kMillisecond);
 // Search dialog on institutes: set the text, re-apply the filter, list.
 void BM_SearchInstitutes(benchmark::State& state)
 {
-    const TSettings s = settings();
+    const Settings s = settings();
     SilentPrompter p;
-    TDtMd md(s);
+    DictionaryData md(s);
     if (!md.Open(storePath(), p))
         state.SkipWithError("no store");
     size_t n = 0;
@@ -115,9 +115,9 @@ BENCHMARK(BM_SearchInstitutes)->Unit(benchmark::kMillisecond);
 
 void BM_SearchQuantities(benchmark::State& state)
 {
-    const TSettings s = settings();
+    const Settings s = settings();
     SilentPrompter p;
-    TDtMd md(s);
+    DictionaryData md(s);
     if (!md.Open(storePath(), p))
         state.SkipWithError("no store");
     md.RctCdQr().open();
@@ -133,9 +133,9 @@ BENCHMARK(BM_SearchQuantities)->Unit(benchmark::kMillisecond);
 
 void BM_DictionaryTree(benchmark::State& state)
 {
-    const TSettings s = settings();
+    const Settings s = settings();
     SilentPrompter p;
-    TDtMd md(s);
+    DictionaryData md(s);
     if (!md.Open(storePath(), p))
         state.SkipWithError("no store");
     size_t n = 0;
@@ -147,9 +147,9 @@ BENCHMARK(BM_DictionaryTree)->Unit(benchmark::kMillisecond);
 
 void BM_KeywordLookup(benchmark::State& state)
 {
-    const TSettings s = settings();
+    const Settings s = settings();
     SilentPrompter p;
-    TDtMd md(s);
+    DictionaryData md(s);
     if (!md.Open(storePath(), p))
         state.SkipWithError("no store");
     const KeywordLookup lookup = md.MakeKeywordLookup();

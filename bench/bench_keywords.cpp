@@ -1,12 +1,12 @@
 // The record writer on a long keyword text, and the whole-entry bookkeeping
 // commands on an entry of about 80,000 lines and 2,000 subentries.
 #include "entry/alterationflags.h"
-#include "entry/entryidentity.h"
+#include "edit/entryidentity.h"
 #include "entry/historycodes.h"
 #include "entry/memorydocument.h"
 #include "entry/prompter.h"
 #include "entry/record.h"
-#include "entry/statustoeach.h"
+#include "edit/statustoeach.h"
 #include "entry/textfile.h"
 #include "keywords/recordwriter.h"
 

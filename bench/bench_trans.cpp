@@ -60,7 +60,7 @@ void BM_AddToTransReplacingLargeEntry(benchmark::State& state)
 {
     const MemoryDocument original(largeTrans());
     const TransAnalysis a = AnalyseTrans(original, BibKeywordLookup());
-    const TTransEntry& e = a.entries.front();
+    const TransEntry& e = a.entries.front();
     std::vector<std::string> records;
     for (int k = e.entryLine; k <= e.endentryLine; ++k)
         records.emplace_back(original.line(k));

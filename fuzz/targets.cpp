@@ -4,7 +4,7 @@
 #include "entry/analysis.h"
 #include "entry/memorydocument.h"
 #include "entry/structuretree.h"
-#include "entry/subent.h"
+#include "entry/subentstructure.h"
 #include "keywords/recordwriter.h"
 #include "reaction/reactionstring.h"
 #include "tools/checkresult.h"

@@ -1,14 +1,14 @@
-#include "chart/tcharthookup.h"
+#include "chart/charthookup.h"
 #include "config/confighookup.h"
 #include "create/createhookup.h"
-#include "create/subwizardhookup.h"
+#include "create/subentrywizardhookup.h"
 #include "datatable/datatablehookup.h"
 #include "desktop/desktophookup.h"
 #include "help/helphookup.h"
 #include "live/livehookup.h"
 #include "main/aboutdialog.h"
 #include "main/composerhookup.h"
-#include "main/mainfrm.h"
+#include "main/mainwindow.h"
 #include "office/officehookup.h"
 #include "reaction/reactionhookup.h"
 #include "spell/spellhookup.h"
@@ -40,39 +40,39 @@ int main(int argc, char** argv)
     splash.show();
     QApplication::processEvents();
 
-    caldera::TMainFrm window;
+    caldera::MainWindow window;
     // The dictionary module, the composers and the editing aids.
-    caldera::TComposerHookup composers(window);
+    caldera::ComposerHookup composers(window);
     // The DATA and COMMON tables, the sort and the numeric check.
-    auto* tables = new caldera::TDataTableHookup(window);
+    auto* tables = new caldera::DataTableHookup(window);
     // The REACTION composers and their lookup dialogs.
-    new caldera::TReactionHookup(window, composers);
+    new caldera::ReactionHookup(window, composers);
     // The outside programs and their result panels (owned by the window).
-    auto* tools = new caldera::TToolsHookup(window);
+    auto* tools = new caldera::ToolsHookup(window);
     // TRANS mode: its documents and commands (after the tools, whose TRANS
     // twins it attaches).
-    auto* trans = new caldera::TTransHookup(window);
+    auto* trans = new caldera::TransHookup(window);
     // New entries and subentries from patterns.
-    new caldera::TCreateHookup(window);
+    new caldera::CreateHookup(window);
     // EXFOR colouring and live checking in the editors (owned by the window).
-    new caldera::TLiveHookup(window, tools->entryResults());
+    new caldera::LiveHookup(window, tools->entryResults());
     // Office files: table import and export, TRANS Information as a table.
-    auto* office = new caldera::TOfficeHookup(window, trans);
+    auto* office = new caldera::OfficeHookup(window, trans);
     // The data charts and the screen-capture window (owned by the window).
-    auto* charts = new caldera::TChartHookup(window);
+    auto* charts = new caldera::ChartHookup(window);
     // SUPPL-INF input and EDIT with its table.
-    auto* supplInf = new caldera::TSupplInfHookup(window, *tables, office, charts);
+    auto* supplInf = new caldera::SupplInfHookup(window, *tables, office, charts);
     // The subentry wizards, whose SUPPL-INF editor the lines above equip.
-    new caldera::TSubWizardHookup(window, *tables, supplInf);
+    new caldera::SubentryWizardHookup(window, *tables, supplInf);
     // The spell check of documents and keyword texts.
-    new caldera::TSpellHookup(window);
+    new caldera::SpellHookup(window);
     // Program Help and EXFOR help.
-    new caldera::THelpHookup(window);
+    new caldera::HelpHookup(window);
     // Path Options, Editor Options and Customise.
-    new caldera::TConfigHookup(window);
+    new caldera::ConfigHookup(window);
     // Command-line files, autosave and restore after an abnormal end.
-    caldera::TDesktopHookup::closeOnTerminate(window);
-    auto* desktop = new caldera::TDesktopHookup(window);
+    caldera::DesktopHookup::closeOnTerminate(window);
+    auto* desktop = new caldera::DesktopHookup(window);
     QThread::msleep(500);
     window.show();
     splash.finish(&window);

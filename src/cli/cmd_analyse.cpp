@@ -22,7 +22,7 @@ bool looksLikeTrans(const caldera::TextDocument& doc)
     return false;
 }
 
-void printDiagnostics(const std::vector<caldera::TSubent>& subs, std::ostream& out)
+void printDiagnostics(const std::vector<caldera::SubentStructure>& subs, std::ostream& out)
 {
     for (const auto& s : subs) {
         const std::string problem = caldera::SubentProblem(s);

@@ -4,7 +4,7 @@
 #include "config/programpaths.h"
 #include "config/settings.h"
 #include "dict/dictimport.h"
-#include "dict/tdtmd.h"
+#include "dict/dictionarydata.h"
 #include "reaction/codelists.h"
 
 #include <cstdlib>
@@ -58,12 +58,12 @@ int listOrFind(const std::vector<std::string>& args, bool find)
         std::cerr << kUsage;
         return 2;
     }
-    caldera::TSettings settings;
+    caldera::Settings settings;
     const caldera::ProgramPaths paths = caldera::DefaultProgramPaths();
     caldera::LoadSettings(settings, paths);
     const std::string store = args.size() > need ? args[need] : paths.dictionary;
 
-    caldera::TDtMd md(settings);
+    caldera::DictionaryData md(settings);
     StderrPrompter prompter;
     if (!md.Open(store, prompter))
         return 1;
@@ -94,8 +94,8 @@ int codeLists(const std::vector<std::string>& args)
         std::cerr << kUsage;
         return 2;
     }
-    caldera::TSettings settings;
-    caldera::TDtMd md(settings);
+    caldera::Settings settings;
+    caldera::DictionaryData md(settings);
     StderrPrompter prompter;
     if (!md.Open(args[0], prompter))
         return 1;

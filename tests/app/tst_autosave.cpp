@@ -5,8 +5,8 @@
 #include "entry/prompter.h"
 #include "entry/textdocument.h"
 #include "entry/textfile.h"
-#include "main/exfeditor.h"
-#include "main/mainfrm.h"
+#include "main/exforeditor.h"
+#include "main/mainwindow.h"
 #include "scriptedfilechooser.h"
 #include "scriptedprompter.h"
 #include "testwindow.h"
@@ -42,7 +42,7 @@ int runChild()
     SilentPrompter prompter;
     test::ScriptedFileChooser chooser;
     auto w = test::newTestWindow(prompter, chooser);
-    auto* desktop = new TDesktopHookup(*w, qEnvironmentVariable(kFolder));
+    auto* desktop = new DesktopHookup(*w, qEnvironmentVariable(kFolder));
     w->show();
     desktop->openFiles({qEnvironmentVariable(kChild)});
     if (w->documentCount() != 1)
@@ -106,7 +106,7 @@ private slots:
 
         auto w = test::newTestWindow(prompter, chooser);
         {
-            TDesktopHookup desktop(*w, folder);
+            DesktopHookup desktop(*w, folder);
             w->show();
             prompter.answer(Answer::Yes);
             desktop.restoreCrashed();
@@ -142,7 +142,7 @@ private slots:
         ScriptedPrompter prompter;
         test::ScriptedFileChooser chooser;
         auto w = test::newTestWindow(prompter, chooser);
-        TDesktopHookup desktop(*w, folder);
+        DesktopHookup desktop(*w, folder);
         w->show();
         // Command-line names are relative to the working folder.
         const QString cwd = QDir::currentPath();

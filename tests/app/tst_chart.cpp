@@ -1,25 +1,25 @@
 // The data charts driven as a user would: the main window's "Data Chart" with
 // curves from two open entries, log scales, several axes, export; the table's
 // chart with its definition page; background pictures and the refusals.
-#include "chart/taddcrvnewfrm.h"
-#include "chart/tcharthookup.h"
-#include "chart/tchrtfrm.h"
-#include "chart/tcrvslctdlg.h"
-#include "chart/tdtchrtnewdlg.h"
-#include "chart/texpfmtdlg.h"
-#include "chart/timglddlg.h"
-#include "chart/tnewgrphdlg.h"
+#include "chart/curvedefinitionframe.h"
+#include "chart/charthookup.h"
+#include "chart/chartframe.h"
+#include "chart/addcurvesdialog.h"
+#include "chart/tablechartdialog.h"
+#include "chart/exportformatdialog.h"
+#include "chart/backgrounddialog.h"
+#include "chart/datachartdialog.h"
 #include "datatable/datatable.h"
 #include "datatable/datatablehookup.h"
-#include "datatable/newdtdlg.h"
+#include "datatable/datatabledialog.h"
 #include "datatable/sectionreader.h"
 #include "entry/analysis.h"
 #include "entry/memorydocument.h"
 #include "entry/record.h"
 #include "entry/textfile.h"
 #include "main/composerhookup.h"
-#include "main/exfeditor.h"
-#include "main/mainfrm.h"
+#include "main/exforeditor.h"
+#include "main/mainwindow.h"
 #include "scriptedfilechooser.h"
 #include "scriptedprompter.h"
 #include "testwindow.h"
@@ -90,7 +90,7 @@ QStringList lineTitles(const ChartModel& m)
 // The DATA table of a sample subentry, as the "Data Table" dialog holds it.
 struct SampleTable {
     MemoryDocument doc;
-    TSubent subent;
+    SubentStructure subent;
     DataTable table;
     SampleTable(const char* file, int number)
     {
@@ -98,7 +98,7 @@ struct SampleTable {
         if (!ReadTextFile((kEntries + QString::fromLatin1(file)).toStdString(), text, error))
             qWarning("%s", error.c_str());
         doc.setText(text);
-        for (const TSubent& s : AnalyseEntry(doc, BibKeywordLookup()).subents)
+        for (const SubentStructure& s : AnalyseEntry(doc, BibKeywordLookup()).subents)
             if (s.subentryNumber() == number)
                 subent = s;
         SilentPrompter p;
@@ -124,7 +124,7 @@ private slots:
         ScriptedPrompter prompter;
         ScriptedFileChooser chooser;
         auto w = test::newTestWindow(prompter, chooser);
-        auto* hookup = new TChartHookup(*w);
+        auto* hookup = new ChartHookup(*w);
         w->show();
         w->openFiles({kEntries + QStringLiteral("L0117.x4"), kEntries + QStringLiteral("O0232.x4")});
         QCOMPARE(w->documentCount(), 2);
@@ -135,7 +135,7 @@ private slots:
         const QString pdf = out.filePath(QStringLiteral("chart.pdf"));
         chooser.saveAnswers << png;
         bool ran = false;
-        connect(hookup, &TChartHookup::chartOpened, this, [&](TNewGrphDlg* dlg) {
+        connect(hookup, &ChartHookup::chartOpened, this, [&](DataChartDialog* dlg) {
             QTimer::singleShot(0, dlg, [&, dlg] {
                 runMainChart(dlg, prompter, png, pdf);
                 ran = true;
@@ -157,24 +157,24 @@ private slots:
         ScriptedFileChooser chooser;
         auto w = test::newTestWindow(prompter, chooser);
         // EDIT comes with the composers.
-        TComposerHookup composers(*w);
-        new TDataTableHookup(*w);
-        new TChartHookup(*w);
+        ComposerHookup composers(*w);
+        new DataTableHookup(*w);
+        new ChartHookup(*w);
         w->show();
         w->openFiles({kEntries + QStringLiteral("L0117.x4")});
-        const TSubent& s = w->analysis().subents.at(1);
+        const SubentStructure& s = w->analysis().subents.at(1);
         w->activeEditor()->setCursorPosition(s.firstDataRowLine + 2 - 1, 0);
         w->updateStatus();
         w->updateActions();
         const std::string before = w->activeEditor()->document().text();
 
         bool charted = false;
-        WhenModal<TNewDtDlg>([&](TNewDtDlg* table) {
-            QPushButton* chart = table->button(TNewDtDlg::Button::Chart);
+        WhenModal<DataTableDialog>([&](DataTableDialog* table) {
+            QPushButton* chart = table->button(DataTableDialog::Button::Chart);
             QCOMPARE(chart->objectName(), QStringLiteral("ChartBtn"));
             QCOMPARE(chart->toolTip(), QStringLiteral("Data plotting"));
             QVERIFY(chart->isVisible());
-            WhenModal<TDtChrtNewDlg>([&](TDtChrtNewDlg* dlg) {
+            WhenModal<TableChartDialog>([&](TableChartDialog* dlg) {
                 choose(dlg, "XValCmbBx", QStringLiteral("EN"));
                 choose(dlg, "YValCmbBx", QStringLiteral("DATA"));
                 choose(dlg, "Prm1CmbBx", QStringLiteral("ANG"));
@@ -206,8 +206,8 @@ private slots:
         ScriptedPrompter prompter;
         ScriptedFileChooser chooser;
         auto w = test::newTestWindow(prompter, chooser);
-        new TTransHookup(*w);
-        auto* hookup = new TChartHookup(*w);
+        new TransHookup(*w);
+        auto* hookup = new ChartHookup(*w);
         w->show();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("prelim.1470"));
@@ -232,7 +232,7 @@ private slots:
         QVERIFY(chart->isVisible());
         QVERIFY(chart->isEnabled());
         bool opened = false;
-        connect(hookup, &TChartHookup::chartOpened, this, [&](TNewGrphDlg* dlg) {
+        connect(hookup, &ChartHookup::chartOpened, this, [&](DataChartDialog* dlg) {
             QTimer::singleShot(0, dlg, [&, dlg] {
                 opened = true;
                 dlg->accept();
@@ -251,12 +251,12 @@ private slots:
         ScriptedPrompter prompter;
         ScriptedFileChooser chooser;
         auto w = test::newTestWindow(prompter, chooser);
-        TChartHookup hookup(*w);
+        ChartHookup hookup(*w);
         w->openFiles({kEntries + QStringLiteral("L0117.x4")});
-        TNewGrphDlg dlg([&] { return hookup.entries(false); }, hookup.services(), w.get());
+        DataChartDialog dlg([&] { return hookup.entries(false); }, hookup.services(), w.get());
         dlg.show();
         bool checked = false;
-        connect(&dlg, &TNewGrphDlg::curveDialogOpened, this, [&](QDialog* d) {
+        connect(&dlg, &DataChartDialog::curveDialogOpened, this, [&](QDialog* d) {
             QTimer::singleShot(0, d, [&, d] {
                 QCOMPARE(d->windowTitle(), QStringLiteral("Add Curves to Chart"));
                 QCOMPARE(d->findChild<QComboBox*>(QStringLiteral("EntrCmbBx"))->currentText(),
@@ -294,7 +294,7 @@ private slots:
         ScriptedFileChooser chooser;
         SampleTable t("L0117.x4", 2);
         ChartServices services{&prompter, &chooser, nullptr, nullptr};
-        TDtChrtNewDlg dlg(t.table, std::nullopt, services);
+        TableChartDialog dlg(t.table, std::nullopt, services);
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Data Chart"));
@@ -307,7 +307,7 @@ private slots:
         choose(&dlg, "YValCmbBx", QStringLiteral("DATA"));
         QVERIFY(pages->isTabEnabled(1));
         dlg.showChart();
-        TChrtFrm* chart = dlg.chart();
+        ChartFrame* chart = dlg.chart();
         QCOMPARE(lineTitles(chart->model()), QStringList{QStringLiteral("DATA")});
         QCOMPARE(chart->model().series.front().size(), 497);
         QCOMPARE(chart->leftAxis()->label(), QStringLiteral("DATA, MB/SR"));
@@ -358,12 +358,12 @@ private slots:
         table.setCell(1, 0, "EN");
         table.setCell(2, 0, "DATA");
         table.setCell(1, 2, "x");
-        TDtChrtNewDlg dlg(table, std::nullopt, ChartServices{&prompter, &chooser, nullptr, nullptr});
+        TableChartDialog dlg(table, std::nullopt, ChartServices{&prompter, &chooser, nullptr, nullptr});
         dlg.show();
         choose(&dlg, "XValCmbBx", QStringLiteral("EN"));
         choose(&dlg, "YValCmbBx", QStringLiteral("DATA"));
         dlg.showChart();
-        TChrtFrm* chart = dlg.chart();
+        ChartFrame* chart = dlg.chart();
         QVERIFY(chart->model().series.empty());
         QCOMPARE(chart->plot()->itemCount(), 0); // no cursor
         QVERIFY(dlg.findChild<QLabel*>(QStringLiteral("ValXLbl"))->text().isEmpty());
@@ -373,13 +373,13 @@ private slots:
         chart->originalScale();
 
         SampleTable t("L0117.x4", 2);
-        TDtChrtNewDlg real(t.table, t.subent, ChartServices{&prompter, &chooser, nullptr, nullptr});
+        TableChartDialog real(t.table, t.subent, ChartServices{&prompter, &chooser, nullptr, nullptr});
         real.show();
         choose(&real, "XValCmbBx", QStringLiteral("EN"));
         choose(&real, "YValCmbBx", QStringLiteral("DATA"));
         choose(&real, "YErrCmbBx", QStringLiteral("ERR-S"));
         real.showChart();
-        TChrtFrm* c = real.chart();
+        ChartFrame* c = real.chart();
         QVERIFY(real.findChild<QGroupBox*>(QStringLiteral("InfoBx"))->isVisible());
         QCOMPARE(real.findChild<QLabel*>(QStringLiteral("StatusLbl"))->text(), QStringLiteral("Data taken from Fig. 4"));
         const int all = c->plot()->graph(0)->dataCount();
@@ -398,18 +398,18 @@ private slots:
         QTemporaryDir dir;
         std::string catalog = dir.path().toStdString();
         ChartServices services{&prompter, &chooser, &catalog, nullptr};
-        TChrtFrm chart(services);
+        ChartFrame chart(services);
         chart.resize(800, 500);
         chart.show();
 
         // No capture where the display cannot read the screen.
-        TImgLdDlg dlg(services, &chart);
+        BackgroundDialog dlg(services, &chart);
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Select Background "));
         auto* screen = dlg.findChild<QRadioButton*>(QStringLiteral("ScrnRdBtn"));
         QVERIFY(!screen->isEnabled());
         QVERIFY(!screen->toolTip().isEmpty());
 
-        dlg.setSource(TImgLdDlg::Source::Clipboard);
+        dlg.setSource(BackgroundDialog::Source::Clipboard);
         QGuiApplication::clipboard()->setText(QStringLiteral("no picture"));
         QVERIFY(dlg.loadImage().isNull());
         QCOMPARE(QString::fromStdString(prompter.texts().back()), QStringLiteral("The clipboard holds no picture."));
@@ -425,7 +425,7 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("not a picture");
         f.close();
-        dlg.setSource(TImgLdDlg::Source::File);
+        dlg.setSource(BackgroundDialog::Source::File);
         chooser.openAnswers << QStringList{wmf};
         QVERIFY(dlg.loadImage().isNull());
         QVERIFY(QString::fromStdString(prompter.texts().back()).startsWith(QStringLiteral("The picture figure.wmf cannot be read")));
@@ -440,10 +440,10 @@ private slots:
                  QStringLiteral("The chart could not be written to /nonexistent-folder/chart.png."));
         // GIF: offered only where Qt can write it; otherwise disabled with a
         // note and refused with a message.
-        TExpFmtDlg formats(&chart);
+        ExportFormatDialog formats(&chart);
         auto* gif = formats.findChild<QRadioButton*>(QStringLiteral("GIFRdBtn"));
-        QCOMPARE(gif->isEnabled(), TChrtFrm::canExport(ExportFormat::Gif));
-        if (!TChrtFrm::canExport(ExportFormat::Gif)) {
+        QCOMPARE(gif->isEnabled(), ChartFrame::canExport(ExportFormat::Gif));
+        if (!ChartFrame::canExport(ExportFormat::Gif)) {
             QVERIFY(formats.findChild<QLabel*>(QStringLiteral("MssngFmtLbl")));
             prompter.clear();
             QVERIFY(!chart.exportChart(dir.filePath(QStringLiteral("c.gif")), ExportFormat::Gif));
@@ -453,14 +453,14 @@ private slots:
     }
 
 private:
-    void runMainChart(TNewGrphDlg* dlg, ScriptedPrompter& prompter, const QString& png, const QString& pdf)
+    void runMainChart(DataChartDialog* dlg, ScriptedPrompter& prompter, const QString& png, const QString& pdf)
     {
         QCOMPARE(dlg->windowTitle(), QStringLiteral("Data Chart"));
-        TChrtFrm* chart = dlg->chart();
+        ChartFrame* chart = dlg->chart();
         auto addFrom = [&](int entry, const QString& x, const QString& y, const QString& err, const QString& p1) {
-            connect(dlg, &TNewGrphDlg::curveDialogOpened, dlg, [=](QDialog* d) {
+            connect(dlg, &DataChartDialog::curveDialogOpened, dlg, [=](QDialog* d) {
                 QTimer::singleShot(0, d, [=] {
-                    auto* s = static_cast<TCrvSlctDlg*>(d);
+                    auto* s = static_cast<AddCurvesDialog*>(d);
                     s->selectEntry(entry);
                     choose(d, "XValCmbBx", x);
                     choose(d, "YValCmbBx", y);
@@ -515,7 +515,7 @@ private:
         QCOMPARE(chart->leftAxis()->scaleType(), QCPAxis::stLinear);
 
         // Export PNG through the format dialog (the name gets its extension), PDF directly.
-        WhenModal<TExpFmtDlg>([](TExpFmtDlg* f) {
+        WhenModal<ExportFormatDialog>([](ExportFormatDialog* f) {
             QCOMPARE(f->windowTitle(), QStringLiteral("Select Export Format"));
             f->setFormat(ExportFormat::Png);
             clickOk(f);

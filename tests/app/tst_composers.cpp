@@ -1,16 +1,16 @@
 // The composer, search and browser dialogs driven through their widgets.
-#include "dict/dictbrwdlg.h"
-#include "dict/srchdlg.h"
-#include "dict/srchrsltdlg.h"
+#include "dict/dictionarybrowserdialog.h"
+#include "dict/findtextdialog.h"
+#include "dict/searchresultsdialog.h"
 #include "entry/analysis.h"
 #include "entry/memorydocument.h"
 #include "fakecodesource.h"
-#include "keywords/coddlg.h"
-#include "keywords/codfrm.h"
-#include "keywords/fclfrm.h"
-#include "keywords/tpnl.h"
-#include "keywords/ttldlg.h"
-#include "keywords/ttlfr.h"
+#include "keywords/codedkeyworddialogs.h"
+#include "keywords/codepickerframe.h"
+#include "keywords/facilityframe.h"
+#include "keywords/keywordpanel.h"
+#include "keywords/titledialogs.h"
+#include "keywords/keywordtextframe.h"
 #include "scriptedprompter.h"
 
 #include <QApplication>
@@ -59,7 +59,7 @@ void WhenModal(std::function<void(D*)> act)
     });
 }
 
-std::vector<std::string> Lines(const TTtlFr* f)
+std::vector<std::string> Lines(const KeywordTextFrame* f)
 {
     return f->lines();
 }
@@ -87,9 +87,9 @@ private slots:
     {
         auto src = Institutes();
         ScriptedPrompter p;
-        TCodDlg dlg(*FindGenericComposer("INSTITUTE"), &src, true, p);
+        CodedKeywordDialog dlg(*FindGenericComposer("INSTITUTE"), &src, true, p);
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Laboratory, institute or university input"));
-        TCodFrm* f = dlg.picker();
+        CodePickerFrame* f = dlg.picker();
         QCOMPARE(f->list()->count(), 4);
         QVERIFY(!f->newCodeButton()->isEnabled());
 
@@ -130,12 +130,12 @@ private slots:
     {
         auto src = Institutes();
         ScriptedPrompter p;
-        TCodFrm f(p);
+        CodePickerFrame f(p);
         f.setUp(QStringLiteral("INSTITUTE"), false);
         f.setSource(&src);
         f.fillList();
         f.list()->setEditText(QStringLiteral("zzz")); // not a code: the text to find
-        WhenModal<TSrchDlg>([](TSrchDlg* d) {
+        WhenModal<FindTextDialog>([](FindTextDialog* d) {
             QCOMPARE(d->findEdit()->text(), QStringLiteral("zzz"));
             QVERIFY(!d->selectButton()->isEnabled());
             d->findEdit()->setText(QStringLiteral("saclay"));
@@ -151,7 +151,7 @@ private slots:
         QVERIFY(p.texts().empty());
 
         // Cancelling keeps the list text.
-        WhenModal<TSrchDlg>([](TSrchDlg* d) { d->reject(); });
+        WhenModal<FindTextDialog>([](FindTextDialog* d) { d->reject(); });
         f.searchButton()->click();
         QCOMPARE(f.list()->currentText(), QStringLiteral("2FR SAC - CEN Saclay"));
     }
@@ -168,8 +168,8 @@ private slots:
         auto facilities = FakeCodeSource({Rec("CYCLO", "Cyclotron")});
         auto institutes = Institutes();
         ScriptedPrompter p;
-        TFacDlg dlg(&facilities, &institutes, true, &doc, &analysis.subents, p);
-        TFclFrm* f = dlg.picker();
+        FacilityDialog dlg(&facilities, &institutes, true, &doc, &analysis.subents, p);
+        FacilityFrame* f = dlg.picker();
         QCOMPARE(f->instituteList()->count(), 2);
         QCOMPARE(f->instituteList()->itemText(1), QStringLiteral("2FR SAC"));
         f->codes()->list()->setEditText(QStringLiteral("CYCLO"));
@@ -184,9 +184,9 @@ private slots:
     void titleDialogNoTitle()
     {
         ScriptedPrompter p;
-        TTtlDlg dlg(p);
+        TitleDialog dlg(p);
         dlg.show();
-        TTitFrm* f = dlg.titleFrame();
+        TitleFrame* f = dlg.titleFrame();
         f->titleFrame()->setLines({"Some title"});
         f->noTitleBox()->setChecked(true);
         QVERIFY(!f->titleFrame()->isVisible());
@@ -207,9 +207,9 @@ private slots:
     void authorDialogTools()
     {
         ScriptedPrompter p;
-        TAuthDlg dlg(false, p);
-        QSignalSpy spaces(&dlg, &TAuthDlg::spaceInAuthorListChanged);
-        TAuthFrm* f = dlg.authorFrame();
+        AuthorDialog dlg(false, p);
+        QSignalSpy spaces(&dlg, &AuthorDialog::spaceInAuthorListChanged);
+        AuthorFrame* f = dlg.authorFrame();
         f->frame()->editor()->setPlainText(QStringLiteral("Иванов, Гурьев"));
         f->convertCyrillic();
         QCOMPARE(f->frame()->editor()->toPlainText(), QStringLiteral("Ivanov, Gur'ev"));
@@ -224,14 +224,14 @@ private slots:
         f->frame()->setLines({});
         QSignalSpy accepted(&dlg, &QDialog::accepted);
         dlg.panel()->okButton()->click();
-        QCOMPARE(p.texts(), std::vector<std::string>{"Code isn`t defined"});
+        QCOMPARE(p.texts(), std::vector<std::string>{"Code isn't defined"});
         QCOMPARE(accepted.count(), 0);
     }
 
     void browserEnablingAndResult()
     {
         FakeBrowse src;
-        TDictBrwDlg dlg(src, true, true, false);
+        DictionaryBrowserDialog dlg(src, true, true, false);
         QVERIFY(dlg.contextGrid()->isColumnHidden(1)); // statFlag
         QCOMPARE(dlg.contextGrid()->rowCount(), 4);
         QVERIFY(dlg.insertButton()->isEnabled());
@@ -251,9 +251,9 @@ private slots:
         dlg.insertButton()->click();
         QCOMPARE(dlg.result(), QStringLiteral("1USALAS,ABC"));
 
-        TDictBrwDlg closed(src, false, true, true);
+        DictionaryBrowserDialog closed(src, false, true, true);
         QVERIFY(!closed.insertButton()->isEnabled());
-        TDictBrwDlg trans(src, true, false, true);
+        DictionaryBrowserDialog trans(src, true, false, true);
         QVERIFY(trans.insertButton()->isHidden());
     }
 
@@ -262,7 +262,7 @@ private slots:
     void browserContextShowsTheCodesFromTheLeft()
     {
         FakeBrowse src;
-        TDictBrwDlg dlg(src, true, true, true);
+        DictionaryBrowserDialog dlg(src, true, true, true);
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         QTableWidget* g = dlg.contextGrid();
@@ -302,7 +302,7 @@ private slots:
     void panelButtonsStayAtTheRight()
     {
         for (bool options : {true, false}) {
-            TPnl p;
+            KeywordPanel p;
             p.setOptionsVisible(options);
             p.resize(760, 90);
             p.show();
@@ -315,7 +315,7 @@ private slots:
 
     void searchResultsTickedCodes()
     {
-        TSrchRsltDlg dlg({"ABC - x", "skip - me", "def"});
+        SearchResultsDialog dlg({"ABC - x", "skip - me", "def"});
         dlg.list()->item(0)->setCheckState(Qt::Checked);
         dlg.list()->item(2)->setCheckState(Qt::Checked);
         dlg.addButton()->click();

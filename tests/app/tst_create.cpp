@@ -3,10 +3,10 @@
 #include "create/createhookup.h"
 #include "create/patternboxes.h"
 #include "create/skeleton.h"
-#include "create/texfnewdlg.h"
-#include "create/texfsbntdlg.h"
-#include "create/tfrmentrid.h"
-#include "create/tsbnt1dlg.h"
+#include "create/newentryfiledialog.h"
+#include "create/newsubentrydialog.h"
+#include "create/entryidentifierframe.h"
+#include "create/newsubentry001dialog.h"
 #include "entry/analysis.h"
 #include "entry/areatable.h"
 #include "entry/centeridbox.h"
@@ -14,8 +14,8 @@
 #include "entry/record.h"
 #include "entry/textfile.h"
 #include "entry/memorydocument.h"
-#include "main/exfeditor.h"
-#include "main/mainfrm.h"
+#include "main/exforeditor.h"
+#include "main/mainwindow.h"
 #include "scriptedfilechooser.h"
 #include "scriptedprompter.h"
 #include "testwindow.h"
@@ -65,7 +65,7 @@ private slots:
         m_prompter = std::make_unique<test::ScriptedPrompter>();
         m_chooser = std::make_unique<test::ScriptedFileChooser>();
         m_window = test::newTestWindow(*m_prompter, *m_chooser);
-        new TCreateHookup(*m_window);
+        new CreateHookup(*m_window);
         m_window->settings().lastOpenCatalog = m_work->path().toStdString() + "/";
         m_window->show();
     }
@@ -81,7 +81,7 @@ private slots:
         ScopedClock clock({2026, 12, 13});
         QVERIFY(m_window->action(QStringLiteral("FileNewExf"))->isVisible());
         bool seen = false;
-        WhenModal<TExfNewDlg>([&](TExfNewDlg* dlg) {
+        WhenModal<NewEntryFileDialog>([&](NewEntryFileDialog* dlg) {
             QCOMPARE(dlg->windowTitle(), QStringLiteral("New ENTRY File"));
             dlg->entryId()->centerList()->setCurrentIndex(AreaIndex('3'));
             // A number too long for four digits is refused and the dialog stays.
@@ -96,7 +96,7 @@ private slots:
         });
         m_window->action(QStringLiteral("FileNewExf"))->trigger();
         QVERIFY(seen);
-        QCOMPARE(m_prompter->texts(), std::vector<std::string>{"Error in ENTRY numnber"});
+        QCOMPARE(m_prompter->texts(), std::vector<std::string>{"Error in ENTRY number"});
         const std::string path = m_work->path().toStdString() + "/30001.exf";
         const std::string text = readBytes(path);
         const std::vector<std::string> expected = {
@@ -119,7 +119,7 @@ private slots:
         m_prompter->answer(Answer::No);  // keep the old file: the dialog stays open
         m_prompter->answer(Answer::Yes); // then replace it
         int creates = 0;
-        WhenModal<TExfNewDlg>([&](TExfNewDlg* dlg) {
+        WhenModal<NewEntryFileDialog>([&](NewEntryFileDialog* dlg) {
             dlg->entryId()->centerList()->setCurrentIndex(AreaIndex('3'));
             retype(dlg->entryId()->numberEdit(), QStringLiteral("2"));
             click(dlg->firstBoxes()->box(QStringLiteral("TITLE")));
@@ -169,7 +169,7 @@ private slots:
         m_window->openFiles({copy});
         m_window->activeEditor()->setCursorPosition(39, 0); // line 40, in SUBENT 002
         bool seen = false;
-        WhenModal<TExfSbntDlg>([&](TExfSbntDlg* dlg) {
+        WhenModal<NewSubentryDialog>([&](NewSubentryDialog* dlg) {
             QCOMPARE(dlg->windowTitle(), QStringLiteral("New SUBENTRY"));
             QVERIFY(dlg->afterCurrentButton()->isChecked());
             QCOMPARE(dlg->numberEdit()->text(), QStringLiteral("003"));
@@ -197,7 +197,7 @@ private slots:
 
         // End of File: before ENDENTRY; a typed number survives switching.
         m_prompter->clear();
-        WhenModal<TExfSbntDlg>([&](TExfSbntDlg* dlg) {
+        WhenModal<NewSubentryDialog>([&](NewSubentryDialog* dlg) {
             click(dlg->endOfFileButton());
             retype(dlg->numberEdit(), QStringLiteral("1000"));
             click(dlg->findChild<QPushButton*>(QStringLiteral("OkBtn")));
@@ -223,14 +223,14 @@ private slots:
         m_window->openFiles({copy});
         m_window->activeEditor()->setCursorPosition(60, 0);
         m_prompter->choice(0); // "Replace Information"
-        WhenModal<TSbnt1Dlg>([&](TSbnt1Dlg* dlg) {
+        WhenModal<NewSubentry001Dialog>([&](NewSubentry001Dialog* dlg) {
             QCOMPARE(dlg->windowTitle(), QStringLiteral("New SUBENTRY001"));
             click(dlg->boxes()->box(QStringLiteral("FACILITY")));
             click(dlg->findChild<QPushButton*>(QStringLiteral("OkBtn")));
         });
         m_window->action(QStringLiteral("inpSubentry001"))->trigger();
         QCOMPARE(m_prompter->messages().size(), std::size_t(1));
-        QCOMPARE(m_prompter->messages()[0].text, std::string("Input Mode|This ENTRY alredy contains SUBENTRY1"));
+        QCOMPARE(m_prompter->messages()[0].text, std::string("Input Mode|This ENTRY already contains SUBENTRY1"));
         TextDocument& doc = m_window->activeEditor()->document();
         const auto before = splitLines(original);
         // SUBENT 001 (lines 2-31) became 11 records; the rest is unchanged.
@@ -244,7 +244,7 @@ private slots:
         QCOMPARE(doc.text(), original);
 
         m_prompter->answer(Answer::Cancel); // "Cancel" in Input Mode inserts nothing
-        WhenModal<TSbnt1Dlg>([&](TSbnt1Dlg* dlg) { click(dlg->findChild<QPushButton*>(QStringLiteral("OkBtn"))); });
+        WhenModal<NewSubentry001Dialog>([&](NewSubentry001Dialog* dlg) { click(dlg->findChild<QPushButton*>(QStringLiteral("OkBtn"))); });
         m_window->action(QStringLiteral("inpSubentry001"))->trigger();
         QCOMPARE(doc.text(), original);
         QVERIFY(m_prompter->scriptDone());
@@ -271,7 +271,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_config, m_work;
     std::unique_ptr<test::ScriptedPrompter> m_prompter;
     std::unique_ptr<test::ScriptedFileChooser> m_chooser;
-    std::unique_ptr<TMainFrm> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 QTEST_MAIN(TestCreate)

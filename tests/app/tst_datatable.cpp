@@ -1,29 +1,29 @@
 // The "Data Table" and "Input of Common Data" dialogs driven through the main
 // window: EDIT of DATA, NODATA and COMMON records, new DATA and COMMON input
 // with their placement questions, the grid keys, undo and the button seam.
-#include "datatable/clmntitldlg.h"
-#include "datatable/cmndlg.h"
+#include "datatable/columntitledialog.h"
+#include "datatable/commondatadialog.h"
 #include "datatable/datatablehookup.h"
 #include "datatable/datatablemodel.h"
-#include "datatable/dttblfrm.h"
-#include "datatable/hdfrm.h"
-#include "datatable/countdlgs.h"
-#include "datatable/crctdlg.h"
-#include "datatable/edtupdn.h"
-#include "datatable/editdlgs.h"
-#include "datatable/newdtdlg.h"
-#include "datatable/numbertext.h"
-#include "datatable/precisiondlgs.h"
-#include "datatable/prszfrm.h"
-#include "datatable/sortdlg.h"
-#include "datatable/tstsetdlg.h"
+#include "datatable/datatableframe.h"
+#include "datatable/columntitleframe.h"
+#include "datatable/countdialogs.h"
+#include "datatable/wrongvaluedialog.h"
+#include "datatable/updownedit.h"
+#include "datatable/tableoperationdialogs.h"
+#include "datatable/datatabledialog.h"
+#include "entry/numbertext.h"
+#include "datatable/precisiondialogs.h"
+#include "datatable/precisionframe.h"
+#include "datatable/entrytabledialogs.h"
+#include "datatable/validationoptionsdialog.h"
 #include "entry/analysis.h"
 #include "entry/record.h"
 #include "entry/textfile.h"
-#include "keywords/tpnl.h"
+#include "keywords/keywordpanel.h"
 #include "main/composerhookup.h"
-#include "main/exfeditor.h"
-#include "main/mainfrm.h"
+#include "main/exforeditor.h"
+#include "main/mainwindow.h"
 #include "scriptedfilechooser.h"
 #include "scriptedprompter.h"
 #include "testwindow.h"
@@ -70,7 +70,7 @@ QLineEdit* openEditor(QTableView* grid)
 }
 
 // Types a cell through the grid's own editor and commits it with Enter.
-void typeCell(TDtTblFrm* f, int row, int col, const QString& text)
+void typeCell(DataTableFrame* f, int row, int col, const QString& text)
 {
     QTableView* grid = f->grid();
     const QModelIndex i = grid->model()->index(row - 1, col - 1);
@@ -88,7 +88,7 @@ void typeCell(TDtTblFrm* f, int row, int col, const QString& text)
 void addColumn(QWidget* dlg, const QString& heading, const QString& unit)
 {
     bool titled = false;
-    WhenModal<TClmnTitlDlg>([&](TClmnTitlDlg* t) {
+    WhenModal<ColumnTitleDialog>([&](ColumnTitleDialog* t) {
         t->frame()->setTitle(heading, unit);
         QTest::mouseClick(t->okButton(), Qt::LeftButton);
         titled = true;
@@ -146,8 +146,8 @@ private slots:
         m_prompter = std::make_unique<test::ScriptedPrompter>();
         m_chooser = std::make_unique<test::ScriptedFileChooser>();
         m_window = test::newTestWindow(*m_prompter, *m_chooser);
-        m_composers = std::make_unique<TComposerHookup>(*m_window);
-        m_tables = new TDataTableHookup(*m_window);
+        m_composers = std::make_unique<ComposerHookup>(*m_window);
+        m_tables = new DataTableHookup(*m_window);
         m_window->show();
     }
 
@@ -165,7 +165,7 @@ private slots:
     {
         open("11345.x4", 24);
         bool seen = false;
-        WhenModal<TNewDtDlg>([&seen](TNewDtDlg* dlg) {
+        WhenModal<DataTableDialog>([&seen](DataTableDialog* dlg) {
             QCOMPARE(dlg->windowTitle(), QStringLiteral("Data Table"));
             QVERIFY(!dlg->saveOptions()->isVisible());
             QAbstractItemModel* m = dlg->tableFrame()->grid()->model();
@@ -177,7 +177,7 @@ private slots:
             QCOMPARE(m->index(0, 0).data().toString(), QStringLiteral("2.53E-08"));
             QCOMPARE(dlg->tableFrame()->statusPanel(2)->text(), QStringLiteral("Total: 1"));
             // Import, Export and Chart stay hidden until their features wire them.
-            for (auto b : {TNewDtDlg::Button::Import, TNewDtDlg::Button::Export, TNewDtDlg::Button::Chart})
+            for (auto b : {DataTableDialog::Button::Import, DataTableDialog::Button::Export, DataTableDialog::Button::Chart})
                 QVERIFY(!dlg->button(b)->isVisible());
             QTest::mouseClick(buttonOf(dlg, "SaveBtn"), Qt::LeftButton);
             seen = true;
@@ -194,7 +194,7 @@ private slots:
         open("10319.x4", 87);
         const int before = doc().lineCount();
         bool seen = false;
-        WhenModal<TNewDtDlg>([&seen](TNewDtDlg* dlg) {
+        WhenModal<DataTableDialog>([&seen](DataTableDialog* dlg) {
             QVERIFY(dlg->table().isEmpty());
             addColumn(dlg, QStringLiteral("ANG"), QStringLiteral("ADEG"));
             addColumn(dlg, QStringLiteral("DATA"), QStringLiteral("B/SR"));
@@ -214,7 +214,7 @@ private slots:
         QCOMPARE(QString::fromStdString(std::string(doc().line(90))), QStringLiteral("        10.        0.5"));
         QCOMPARE(std::string(RecordKey(doc().line(91))), std::string("ENDDATA"));
         QCOMPARE(std::string(RecordKey(doc().line(92))), std::string("ENDSUBENT"));
-        for (const TSubent& s : m_window->analysis().subents)
+        for (const SubentStructure& s : m_window->analysis().subents)
             QCOMPARE(QString::fromStdString(SubentProblem(s)), QString());
     }
 
@@ -225,7 +225,7 @@ private slots:
         QApplication::clipboard()->setText(QStringLiteral("18. 1.9 0.5 3.5\n"));
         for (const bool cancel : {true, false}) {
             bool seen = false;
-            WhenModal<TNewDtDlg>([&seen](TNewDtDlg* dlg) {
+            WhenModal<DataTableDialog>([&seen](DataTableDialog* dlg) {
                 QVERIFY(dlg->saveOptions()->isVisible());
                 QVERIFY(dlg->saveChoice(1)->isEnabled());
                 QVERIFY(dlg->saveChoice(1)->isChecked());
@@ -273,7 +273,7 @@ private slots:
     {
         open("30739.x4", 20);
         bool seen = false;
-        WhenModal<TNewDtDlg>([&seen](TNewDtDlg* dlg) {
+        WhenModal<DataTableDialog>([&seen](DataTableDialog* dlg) {
             QVERIFY(!dlg->saveChoice(1)->isEnabled());
             QVERIFY(!dlg->saveChoice(2)->isEnabled());
             QVERIFY(dlg->saveChoice(0)->isChecked());
@@ -291,8 +291,8 @@ private slots:
         open("10319.x4", 40);
         const std::string original = doc().text();
         bool seen = false;
-        WhenModal<TNewDtDlg>([&seen, this](TNewDtDlg* dlg) {
-            TDtTblFrm* f = dlg->tableFrame();
+        WhenModal<DataTableDialog>([&seen, this](DataTableDialog* dlg) {
+            DataTableFrame* f = dlg->tableFrame();
             QPushButton* undo = buttonOf(dlg, "UndoBtn");
             QVERIFY(!undo->isEnabled());
             QCOMPARE(f->grid()->model()->rowCount(), 6);
@@ -341,34 +341,34 @@ private slots:
     void buttonsOfOtherFeaturesShowOnceWired()
     {
         int imports = 0;
-        TNewDtDlg::setDefaultButtonHandler(TNewDtDlg::Button::Import, [&imports](TNewDtDlg& dlg) {
+        DataTableDialog::setDefaultButtonHandler(DataTableDialog::Button::Import, [&imports](DataTableDialog& dlg) {
             ++imports;
             dlg.table().setCell(1, 0, "EN");
             dlg.tableChanged();
         });
-        TNewDtDlg dlg(m_tables->services());
+        DataTableDialog dlg(m_tables->services());
         dlg.show();
-        QPushButton* import = dlg.button(TNewDtDlg::Button::Import);
+        QPushButton* import = dlg.button(DataTableDialog::Button::Import);
         QCOMPARE(import->objectName(), QStringLiteral("ImportBtn"));
         QVERIFY(import->isVisible());
-        QVERIFY(!dlg.button(TNewDtDlg::Button::Chart)->isVisible());
+        QVERIFY(!dlg.button(DataTableDialog::Button::Chart)->isVisible());
         QTest::mouseClick(import, Qt::LeftButton);
         QCOMPARE(imports, 1);
         QCOMPARE(dlg.tableFrame()->grid()->model()->headerData(0, Qt::Horizontal).toString(),
                  QStringLiteral("EN\n"));
-        dlg.setButtonHandler(TNewDtDlg::Button::Chart, [](TNewDtDlg&) {});
-        QVERIFY(dlg.button(TNewDtDlg::Button::Chart)->isVisible());
-        TNewDtDlg::setDefaultButtonHandler(TNewDtDlg::Button::Import, nullptr);
-        TNewDtDlg plain(m_tables->services());
+        dlg.setButtonHandler(DataTableDialog::Button::Chart, [](DataTableDialog&) {});
+        QVERIFY(dlg.button(DataTableDialog::Button::Chart)->isVisible());
+        DataTableDialog::setDefaultButtonHandler(DataTableDialog::Button::Import, nullptr);
+        DataTableDialog plain(m_tables->services());
         plain.show();
-        QVERIFY(!plain.button(TNewDtDlg::Button::Import)->isVisible());
+        QVERIFY(!plain.button(DataTableDialog::Button::Import)->isVisible());
     }
 
     void commonEditAndNewCommon()
     {
         open("10319.x4", 27);
         bool seen = false;
-        WhenModal<TCmnDlg>([&seen](TCmnDlg* dlg) {
+        WhenModal<CommonDataDialog>([&seen](CommonDataDialog* dlg) {
             QCOMPARE(dlg->windowTitle(), QStringLiteral("Input of Common Data"));
             QVERIFY(!dlg->panel()->optionsVisible());
             QAbstractItemModel* m = dlg->commonFrame()->tableFrame()->grid()->model();
@@ -389,13 +389,13 @@ private slots:
         // "COMMON..." in subentry 002 replaces its NOCOMMON.
         m_window->activeEditor()->setCursorPosition(33, 0);
         seen = false;
-        WhenModal<TCmnDlg>([&seen, this](TCmnDlg* dlg) {
+        WhenModal<CommonDataDialog>([&seen, this](CommonDataDialog* dlg) {
             QVERIFY(dlg->panel()->optionsVisible());
             QCOMPARE(dlg->panel()->chosen(), 2);
             // OK on an empty table is refused.
             QTest::mouseClick(dlg->panel()->okButton(), Qt::LeftButton);
             QVERIFY(dlg->isVisible());
-            QCOMPARE(m_prompter->texts().back(), std::string("Code doesn`t exist"));
+            QCOMPARE(m_prompter->texts().back(), std::string("Code doesn't exist"));
             addColumn(dlg, QStringLiteral("EN"), QStringLiteral("MEV"));
             typeCell(dlg->commonFrame()->tableFrame(), 1, 1, QStringLiteral("9"));
             QTest::mouseClick(dlg->panel()->okButton(), Qt::LeftButton);
@@ -415,7 +415,7 @@ private slots:
         m_window->activeEditor()->setCursorPosition(nocommon - 1, 0);
         m_window->updateStatus();
         seen = false;
-        WhenModal<TCmnDlg>([&seen](TCmnDlg* dlg) {
+        WhenModal<CommonDataDialog>([&seen](CommonDataDialog* dlg) {
             QVERIFY(dlg->table().isEmpty());
             addColumn(dlg, QStringLiteral("EN"), QStringLiteral("MEV"));
             typeCell(dlg->commonFrame()->tableFrame(), 1, 1, QStringLiteral("12.5"));
@@ -426,7 +426,7 @@ private slots:
         QVERIFY(seen);
         QCOMPARE(std::string(Trim(doc().line(nocommon))), std::string("COMMON               1          3"));
         QCOMPARE(std::string(Trim(doc().line(nocommon + 3))), std::string("12.5"));
-        for (const TSubent& s : m_window->analysis().subents)
+        for (const SubentStructure& s : m_window->analysis().subents)
             QCOMPARE(QString::fromStdString(SubentProblem(s)), QString());
     }
 
@@ -440,7 +440,7 @@ private slots:
         std::vector<double> before = fieldValues(d, 34, 13073);
         for (const bool yes : {false, true}) {
             bool seen = false;
-            WhenModal<TSortDlg>([&seen, yes, this](TSortDlg* dlg) {
+            WhenModal<DataSortDialog>([&seen, yes, this](DataSortDialog* dlg) {
                 QCOMPARE(dlg->subentBox()->currentText(), QStringLiteral("SUBENTRY 13735001"));
                 QVERIFY(!dlg->sortButton()->isEnabled());
                 dlg->subentBox()->setCurrentIndex(1);
@@ -449,7 +449,7 @@ private slots:
                 QVERIFY(dlg->sortButton()->isEnabled());
                 QVERIFY(!dlg->saveButton()->isEnabled());
                 QTest::mouseClick(dlg->sortButton(), Qt::LeftButton);
-                QCOMPARE(m_prompter->texts().back(), std::string("Sorting is completed. Don`t forget to save results."));
+                QCOMPARE(m_prompter->texts().back(), std::string("Sorting is completed. Don't forget to save results."));
                 QCOMPARE(dlg->pages()->currentIndex(), 1);
                 QVERIFY(dlg->saveButton()->isEnabled());
                 // The sort table maps rows one to one: the grid keys refuse.
@@ -458,7 +458,7 @@ private slots:
                 QCOMPARE(dlg->table().dataRowCount(), 13040);
                 m_prompter->answer(yes ? Answer::Yes : Answer::No);
                 QTest::mouseClick(dlg->saveButton(), Qt::LeftButton);
-                QCOMPARE(m_prompter->texts().back(), std::string("Replace souce table?"));
+                QCOMPARE(m_prompter->texts().back(), std::string("Replace source table?"));
                 QTest::mouseClick(dlg->exitButton(), Qt::LeftButton);
                 seen = true;
             });
@@ -490,7 +490,7 @@ private slots:
         TextDocument& d = doc();
         const int lines = d.lineCount();
         bool seen = false;
-        WhenModal<TChckDgtDlg>([&seen, this](TChckDgtDlg* dlg) {
+        WhenModal<EqualAbscissaDialog>([&seen, this](EqualAbscissaDialog* dlg) {
             QCOMPARE(dlg->windowTitle(), QStringLiteral("Data Table Check For Equal Abscissa"));
             dlg->subentBox()->setCurrentIndex(1);
             QVERIFY(!dlg->checkButton()->isEnabled());
@@ -520,7 +520,7 @@ private slots:
             // Subentry 004 below the grown section still loads its 20 rows.
             dlg->subentBox()->setCurrentIndex(3);
             QCOMPARE(dlg->table().dataRowCount(), 20);
-            const TSubent* s = dlg->subent();
+            const SubentStructure* s = dlg->subent();
             QVERIFY(s);
             QCOMPARE(std::string(dlg->table().cell(1, 2)), ReadExforNumber(doc().line(s->firstDataRowLine), 1));
             QCOMPARE(std::string(dlg->table().cell(6, 21)),
@@ -533,7 +533,7 @@ private slots:
         QCOMPARE(d.lineCount(), lines + 24);
         QCOMPARE(std::string(Trim(d.line(69))), std::string("DATA                 7         22"));
         QVERIFY(std::string(d.line(71)).find("FLAG") != std::string::npos);
-        for (const TSubent& s : m_window->analysis().subents)
+        for (const SubentStructure& s : m_window->analysis().subents)
             QCOMPARE(QString::fromStdString(SubentProblem(s)), QString());
     }
 
@@ -541,11 +541,11 @@ private slots:
     {
         open("10319.x4", 40);
         bool seen = false;
-        WhenModal<TNewDtDlg>([&seen, this](TNewDtDlg* dlg) {
+        WhenModal<DataTableDialog>([&seen, this](DataTableDialog* dlg) {
             dlg->tableFrame()->setCurrent(3, 1);
-            WhenModal<TPrcDlg>([](TPrcDlg* p) {
-                QCOMPARE(p->windowTitle(), QStringLiteral("Prescision for column DATA-CM"));
-                TPrszFrm* f = p->frame();
+            WhenModal<ColumnPrecisionDialog>([](ColumnPrecisionDialog* p) {
+                QCOMPARE(p->windowTitle(), QStringLiteral("Precision for column DATA-CM"));
+                PrecisionFrame* f = p->frame();
                 QVERIFY(f->fixedButton()->isChecked());
                 QCOMPARE(f->decimalEdit()->text(), QStringLiteral("3"));
                 f->decimalEdit()->setText(QStringLiteral("2"));
@@ -559,7 +559,7 @@ private slots:
 
             // Table precision without a change rewrites nothing.
             const DataTable before = dlg->table();
-            WhenModal<TPrsTblDlg>([](TPrsTblDlg* p) {
+            WhenModal<TablePrecisionDialog>([](TablePrecisionDialog* p) {
                 QCOMPARE(p->windowTitle(), QStringLiteral("Set Precision for DATA Table"));
                 QCOMPARE(p->list()->topLevelItemCount(), 4);
                 QCOMPARE(p->precisionBox()->title(), QStringLiteral("Precision for ANG-CM"));
@@ -586,7 +586,7 @@ private slots:
     void rowColumnValueAndCalculationDialogs()
     {
         std::vector<std::pair<std::string, std::string>> titles{{"EN", "MEV"}, {"DATA", "B"}, {"DATA-ERR", "PER-CENT"}};
-        TNewDtDlg dlg(m_tables->services());
+        DataTableDialog dlg(m_tables->services());
         dlg.table() = DataTable();
         dlg.table().reset(3, 3);
         dlg.table().setEmpty(false);
@@ -602,7 +602,7 @@ private slots:
 
         // Copy row 2 twice: rows 2, 3, 4 the same, the old row 3 moves to 5.
         dlg.tableFrame()->setCurrent(1, 2);
-        WhenModal<TInpRowDlg>([](TInpRowDlg* r) {
+        WhenModal<RowCountDialog>([](RowCountDialog* r) {
             QCOMPARE(r->windowTitle(), QStringLiteral("Copy Row"));
             QCOMPARE(r->currentLabel()->text(), QStringLiteral("Current row : 2"));
             r->countEdit()->setText(QStringLiteral("2"));
@@ -613,7 +613,7 @@ private slots:
         QCOMPARE(dlg.tableFrame()->currentRow(), 4);
 
         // A count that is no integer keeps the delete dialogs open.
-        WhenModal<TDelRwDlg>([this](TDelRwDlg* r) {
+        WhenModal<DeleteRowsDialog>([this](DeleteRowsDialog* r) {
             QCOMPARE(r->countEdit()->maximum(), 2);
             r->countEdit()->setText(QStringLiteral("x"));
             QTest::mouseClick(r->okButton(), Qt::LeftButton);
@@ -624,7 +624,7 @@ private slots:
         });
         QTest::mouseClick(buttonOf(&dlg, "RwDelBtn"), Qt::LeftButton);
         QCOMPARE(t.dataRowCount(), 3);
-        WhenModal<TDelClmnDlg>([this](TDelClmnDlg* c) {
+        WhenModal<DeleteColumnsDialog>([this](DeleteColumnsDialog* c) {
             c->countEdit()->setText(QStringLiteral("1.5"));
             QTest::mouseClick(c->okButton(), Qt::LeftButton);
             QCOMPARE(m_prompter->texts().back(), std::string("Error in number of columns"));
@@ -634,7 +634,7 @@ private slots:
         QCOMPARE(t.columnCount(), 3);
 
         // Set Value from row 3 up to row 1 writes 7. into rows 1 to 3.
-        WhenModal<TAssignDlg>([](TAssignDlg* a) {
+        WhenModal<ColumnValueDialog>([](ColumnValueDialog* a) {
             QCOMPARE(a->windowTitle(), QStringLiteral("Column Value Set"));
             a->columnBox()->setCurrentIndex(1);
             a->constantEdit()->setText(QStringLiteral("7"));
@@ -646,7 +646,7 @@ private slots:
         QCOMPARE(column(t, 2), (std::vector<std::string>{"7.", "7.", "7."}));
 
         // Per cent to absolute units, then a division by zero.
-        WhenModal<TCulcDlg>([](TCulcDlg* c) {
+        WhenModal<ColumnCalculationDialog>([](ColumnCalculationDialog* c) {
             c->argumentBox()->setCurrentIndex(2);
             QVERIFY(c->convertGroup()->isVisible());
             QCOMPARE(c->convertBox()->text(), QStringLiteral("To Absolute Units"));
@@ -660,7 +660,7 @@ private slots:
         QTest::mouseClick(buttonOf(&dlg, "ClCalcBtn"), Qt::LeftButton);
         QCOMPARE(std::string(t.unit(3)), std::string("B"));
         QCOMPARE(ParseNumber(t.cell(3, 2)).value_or(0), 0.07);
-        WhenModal<TCulcDlg>([this](TCulcDlg* c) {
+        WhenModal<ColumnCalculationDialog>([this](ColumnCalculationDialog* c) {
             c->argumentBox()->setCurrentIndex(0);
             chooseText(c->functionBox(), QStringLiteral("/"));
             QVERIFY(c->constantEdit()->isVisible());
@@ -678,7 +678,7 @@ private slots:
         t.setCell(1, 2, "3.");
         t.setCell(1, 3, "1.");
         t.setCell(1, 4, "2.");
-        WhenModal<TDtSrtDlg>([](TDtSrtDlg* s) {
+        WhenModal<TableSortDialog>([](TableSortDialog* s) {
             QVERIFY(!s->okButton()->isEnabled());
             s->keyBox(0)->setCurrentIndex(1);
             QTest::mouseClick(s->okButton(), Qt::LeftButton);
@@ -693,7 +693,7 @@ private slots:
 
     void validationAndPasteDialogs()
     {
-        TNewDtDlg dlg(m_tables->services());
+        DataTableDialog dlg(m_tables->services());
         DataTable& t = dlg.table();
         t.reset(2, 1200);
         t.setEmpty(false);
@@ -711,12 +711,12 @@ private slots:
         dlg.show();
 
         // The angle 190 is corrected to 19.
-        WhenModal<TTstSetDlg>([](TTstSetDlg* o) {
+        WhenModal<ValidationOptionsDialog>([](ValidationOptionsDialog* o) {
             QCOMPARE(o->windowTitle(), QStringLiteral("Options for DATA Validation"));
             QCOMPARE(o->cellText(0, 0), QStringLiteral("ANG"));
             QCOMPARE(o->cellText(0, 7), QStringLiteral("180"));
             QCOMPARE(o->checkButton()->text(), QStringLiteral("CHECK"));
-            WhenModal<TCrctDlg>([](TCrctDlg* c) {
+            WhenModal<WrongValueDialog>([](WrongValueDialog* c) {
                 QCOMPARE(c->windowTitle(), QStringLiteral("Wrong  Value"));
                 QCOMPARE(c->messageLabel()->text(),
                          QStringLiteral("ATTENTION! Correct wrong value (Absolute value in column ANG must be >= 0. <= 180. )"));
@@ -734,7 +734,7 @@ private slots:
 
         // Paste reaches every row of a long table; two lines inserted at row 1100.
         QApplication::clipboard()->setText(QStringLiteral("20 2\n30 3\n"));
-        WhenModal<TPstDlg>([](TPstDlg* p) {
+        WhenModal<PasteDialog>([](PasteDialog* p) {
             QCOMPARE(p->startRowEdit()->maximum(), 1200);
             QCOMPARE(p->startRowEdit()->text(), QStringLiteral("1100"));
             p->memo()->setPlainText(QStringLiteral("20 2\n30 3"));
@@ -764,9 +764,9 @@ private:
     std::unique_ptr<QTemporaryDir> m_config;
     std::unique_ptr<test::ScriptedPrompter> m_prompter;
     std::unique_ptr<test::ScriptedFileChooser> m_chooser;
-    std::unique_ptr<TMainFrm> m_window;
-    std::unique_ptr<TComposerHookup> m_composers;
-    TDataTableHookup* m_tables = nullptr;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<ComposerHookup> m_composers;
+    DataTableHookup* m_tables = nullptr;
 };
 
 QTEST_MAIN(TestDataTable)

@@ -2,22 +2,22 @@
 // through the main window on copies of real entries, and their dialogs on the
 // store beside the program.
 #include "config/settings.h"
-#include "dict/tdtmd.h"
+#include "dict/dictionarydata.h"
 #include "entry/textdocument.h"
-#include "keywords/assmdlg.h"
-#include "keywords/decfrm.h"
-#include "keywords/hlfdlg.h"
-#include "keywords/lvlprpdlg.h"
-#include "keywords/mntdlg.h"
-#include "keywords/prtdetdlg.h"
-#include "keywords/rddetdlg.h"
-#include "keywords/secdlg.h"
-#include "keywords/smpldlg.h"
-#include "keywords/tpnl.h"
-#include "keywords/ttlfr.h"
+#include "keywords/assumeddialogs.h"
+#include "keywords/decaydialogs.h"
+#include "keywords/halflifedialog.h"
+#include "keywords/levelpropdialog.h"
+#include "keywords/monitordialog.h"
+#include "keywords/partdetdialog.h"
+#include "keywords/raddetdialog.h"
+#include "keywords/secondaryfielddialog.h"
+#include "keywords/sampledialog.h"
+#include "keywords/keywordpanel.h"
+#include "keywords/keywordtextframe.h"
 #include "main/composerhookup.h"
-#include "main/mainfrm.h"
-#include "reaction/inpreactfrm.h"
+#include "main/mainwindow.h"
+#include "reaction/reactionpickerframe.h"
 #include "reaction/reactionlists.h"
 #include "scriptedfilechooser.h"
 #include "scriptedprompter.h"
@@ -45,7 +45,7 @@ namespace {
 
 const QString kEntries = QStringLiteral(CALDERA_EXFOR_DIR "/entries/");
 
-std::vector<std::string> frameLines(const TPieceDlg& d)
+std::vector<std::string> frameLines(const PieceComposerDialog& d)
 {
     return d.content()->frame()->lines();
 }
@@ -67,8 +67,8 @@ private:
     test::ScriptedFileChooser m_chooser;
     std::unique_ptr<QTemporaryDir> m_config;
     std::unique_ptr<QTemporaryDir> m_work;
-    std::unique_ptr<TMainFrm> m_window;
-    std::unique_ptr<TComposerHookup> m_composers;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<ComposerHookup> m_composers;
     std::unique_ptr<ReactionServices> m_services;
 
     TextDocument& doc() { return *m_window->activeDocument(); }
@@ -76,7 +76,7 @@ private:
     void open(const QString& name)
     {
         m_window = test::newTestWindow(m_prompter, m_chooser);
-        m_composers = std::make_unique<TComposerHookup>(*m_window);
+        m_composers = std::make_unique<ComposerHookup>(*m_window);
         m_window->show();
         const QString target = m_work->filePath(name);
         QFile::copy(kEntries + name, target);
@@ -143,9 +143,9 @@ private slots:
         caretTo(40);
         QString title;
         bool refused = false;
-        WhenModal<TMntDlg>([&](TMntDlg* d) {
+        WhenModal<MonitorDialog>([&](MonitorDialog* d) {
             title = d->windowTitle();
-            TMntFrm* m = d->monitor();
+            MonitorFrame* m = d->monitor();
             QVERIFY(!m->reaction->useBox()->isVisible());
             QVERIFY(!m->reaction->newRecordButton()->isVisible());
             QVERIFY(!m->pointerGroup->isVisible());
@@ -205,7 +205,7 @@ private slots:
         int edited = 0;
         for (int L = keywordLine(key); L > 0 && edited < 3; L = keywordLine(key, L + 1)) {
             caretTo(L);
-            WhenModal<TPieceDlg>([](TPieceDlg* d) { d->panel()->okButton()->click(); });
+            WhenModal<PieceComposerDialog>([](PieceComposerDialog* d) { d->panel()->okButton()->click(); });
             trigger("inpEdit");
             ++edited;
         }
@@ -219,8 +219,8 @@ private slots:
     void refusedPieceKeepsTheFields()
     {
         open(QStringLiteral("22399.x4"));
-        TDecDlg d(*m_services);
-        TDecFrm* f = d.decay();
+        DecayDataDialog d(*m_services);
+        DecayDataFrame* f = d.decay();
         f->nuclide->setEditText(QStringLiteral("27-CO-60"));
         f->number->setText(QStringLiteral("5.27"));
         f->unit->setEditText(QStringLiteral("WEEKS"));
@@ -229,7 +229,7 @@ private slots:
         QVERIFY(frameLines(d).empty());
         QCOMPARE(f->nuclide->currentText(), QStringLiteral("27-CO-60"));
         QCOMPARE(f->unit->currentText(), QStringLiteral("WEEKS"));
-        QCOMPARE(m_prompter.texts(), std::vector<std::string>{"Code doesn`t exist"});
+        QCOMPARE(m_prompter.texts(), std::vector<std::string>{"Code doesn't exist"});
         // The example, piece by piece: flag, nuclide, half-life, radiation.
         f->unit->setEditText(QStringLiteral("YR"));
         f->sf2->setText(QStringLiteral("1173"));
@@ -247,42 +247,42 @@ private slots:
     {
         open(QStringLiteral("22399.x4"));
         const ReactionLists lists = FillReactionLists(*m_services->dict, *m_services->settings, ReactionListForm::Panel);
-        const auto check = [](TPieceDlg& d, QComboBox* box, QPushButton* add, const char* expected) {
+        const auto check = [](PieceComposerDialog& d, QComboBox* box, QPushButton* add, const char* expected) {
             box->setEditText(QStringLiteral("U-0"));
             QVERIFY(add->isEnabled());
             add->click();
             QCOMPARE(frameLines(d), std::vector<std::string>{expected});
         };
         {
-            TDecDlg d(*m_services);
+            DecayDataDialog d(*m_services);
             check(d, d.decay()->nuclide, d.decay()->nuclideAdd, "(92-U-0");
         }
         {
-            TDecMonDlg d(*m_services);
+            DecayMonitorDialog d(*m_services);
             check(d, d.decay()->nuclide, d.decay()->nuclideAdd, "(92-U-0");
         }
         {
-            THlfDlg d(*m_services);
+            HalfLifeDialog d(*m_services);
             check(d, d.halfLife()->nuclide, d.halfLife()->newRecord, "(HL1,92-U-0)");
         }
         {
-            TRdDetDlg d(*m_services, false);
+            RadDetDialog d(*m_services, false);
             check(d, d.radDet()->nuclide, d.radDet()->newRecord, "(92-U-0)");
         }
         {
-            TLvlPrpDlg d(*m_services);
+            LevelPropDialog d(*m_services);
             check(d, d.level()->nuclide, d.level()->nuclideAdd, "(92-U-0,");
         }
         {
-            TPrtDetDlg d(*m_services);
+            PartDetDialog d(*m_services);
             check(d, d.partDet()->particles, d.partDet()->newCode, "(92-U-0)");
         }
         {
-            TSmplDlg d(*m_services);
+            SampleDialog d(*m_services);
             check(d, d.sample()->nuclide, d.sample()->nuclideAdd, "(92-U-0");
         }
         {
-            TSecDlg d(*m_services, 1);
+            SecondaryFieldDialog d(*m_services, 1);
             d.secondary()->heading->setEditText(QStringLiteral("E"));
             d.secondary()->nucleus->setEditText(QStringLiteral("U-0"));
             d.secondary()->newRecord->click();
@@ -290,8 +290,8 @@ private slots:
         }
         {
             // ASSUMED: the target and the "(" of its reaction.
-            TAssmDlg d(*m_services, lists);
-            TAssmFrm* a = d.assumed();
+            AssumedDialog d(*m_services, lists);
+            AssumedFrame* a = d.assumed();
             a->heading->setEditText(QStringLiteral("ASSUM"));
             a->headingAdd->click();
             a->reaction->box(Subfield::SF1)->setCurrentText(QStringLiteral("U-0"));
@@ -308,25 +308,25 @@ private slots:
     void headingListsUnchangedAfterMonitor()
     {
         open(QStringLiteral("22399.x4"));
-        TDtMd& dict = *m_services->dict;
+        DictionaryData& dict = *m_services->dict;
         const bool filtered = dict.HdTbl().filtered();
         QStringList before;
         {
-            TSecDlg d(*m_services, 1);
+            SecondaryFieldDialog d(*m_services, 1);
             before = items(d.secondary()->heading);
             QCOMPARE(d.windowTitle(), QStringLiteral("Information about Secondary Energies"));
         }
         QVERIFY(!before.filter(QRegularExpression(QStringLiteral("^E - "))).isEmpty());
         {
             const ReactionLists lists = FillReactionLists(dict, *m_services->settings, ReactionListForm::Panel);
-            TMntDlg d(*m_services, lists, false);
-            TAssmDlg a(*m_services, lists);
-            TMscDlg m(*m_services);
+            MonitorDialog d(*m_services, lists, false);
+            AssumedDialog a(*m_services, lists);
+            MiscColumnDialog m(*m_services);
             QVERIFY(d.monitor()->heading->count() > 0);
         }
         QCOMPARE(dict.HdTbl().filtered(), filtered);
         QCOMPARE(dict.NameFilter(), std::string());
-        TSecDlg after(*m_services, 1);
+        SecondaryFieldDialog after(*m_services, 1);
         QCOMPARE(items(after.secondary()->heading), before);
         closeQuietly();
     }
@@ -335,8 +335,8 @@ private slots:
     void sampleAndEmptyOk()
     {
         open(QStringLiteral("22399.x4"));
-        TSmplDlg d(*m_services);
-        TSmplFrm* s = d.sample();
+        SampleDialog d(*m_services);
+        SampleFrame* s = d.sample();
         s->nuclide->setEditText(QStringLiteral("67-HO-165"));
         s->value->setText(QStringLiteral("1."));
         s->newRecord->click();
@@ -347,9 +347,9 @@ private slots:
         QCOMPARE(frameLines(d), std::vector<std::string>{"(67-HO-165,NAT=1.)"});
         QCOMPARE(s->value->text(), QStringLiteral("1.5"));
         QCOMPARE(m_prompter.texts(), std::vector<std::string>{"Abundance should be normalized to 1"});
-        TMscDlg empty(*m_services);
+        MiscColumnDialog empty(*m_services);
         empty.panel()->okButton()->click();
-        QCOMPARE(m_prompter.texts().back(), std::string("Code isn`t defined"));
+        QCOMPARE(m_prompter.texts().back(), std::string("Code isn't defined"));
         closeQuietly();
     }
 };

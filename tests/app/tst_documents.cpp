@@ -1,13 +1,13 @@
 // The documents of the main window: open, status line, tree, save, close with
 // its questions, reopen list, restart.
-#include "dict/tdtmd.h"
+#include "dict/dictionarydata.h"
 #include "entry/textfile.h"
-#include "main/workspace.h"
-#include "main/exfeditor.h"
-#include "main/mainfrm.h"
+#include "workspace/workspace.h"
+#include "main/exforeditor.h"
+#include "main/mainwindow.h"
 #include "main/mainmenus.h"
 #include "main/statusline.h"
-#include "main/structtreeview.h"
+#include "main/structuretreeview.h"
 #include "readonlyfolder.h"
 #include "scriptedfilechooser.h"
 #include "testwindow.h"
@@ -42,7 +42,7 @@ QByteArray readAll(const QString& path)
 class TestDocuments : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<TMainFrm> makeWindow()
+    std::unique_ptr<MainWindow> makeWindow()
     {
         auto w = caldera::test::newTestWindow(m_prompter, m_chooser);
         w->show();
@@ -57,7 +57,7 @@ private:
         QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         return target;
     }
-    void closeQuietly(TMainFrm& w)
+    void closeQuietly(MainWindow& w)
     {
         while (w.documentCount() > 0) {
             w.activeEditor()->document().setModified(false);
@@ -285,7 +285,7 @@ private slots:
         QCOMPARE(w->activeIndex(), 0);
         QVERIFY(m_prompter.messages().empty());
         w->close();
-        TSettings s;
+        Settings s;
         LoadSettings(s, DefaultProgramPaths());
         QCOMPARE(s.openFiles.size(), size_t(2));
     }
@@ -322,7 +322,7 @@ private slots:
         // Close, Yes, cancelled save dialog: error and the document stays.
         m_prompter.answer(Answer::Yes);
         QVERIFY(!w->closeActive());
-        QCOMPARE(QString::fromStdString(m_prompter.texts().back()), QStringLiteral("Erorr of saving file"));
+        QCOMPARE(QString::fromStdString(m_prompter.texts().back()), QStringLiteral("Error while saving the file"));
         QCOMPARE(w->documentCount(), 1);
 
         // Save names it; the empty file goes; new documents get CR LF.
@@ -369,7 +369,7 @@ private slots:
         m_prompter.clear();
         m_prompter.answer(Answer::Yes);
         QVERIFY(!w->closeAll());
-        QCOMPARE(QString::fromStdString(m_prompter.texts().back()), QString::fromUtf8("Ошибка при сохранении файла."));
+        QCOMPARE(QString::fromStdString(m_prompter.texts().back()), QString::fromUtf8("Error while saving the file."));
         QCOMPARE(w->documentCount(), 1);
         closeQuietly(*w);
     }
@@ -658,7 +658,7 @@ private slots:
         QCOMPARE(w->documentCount(), 1);
         QCoreApplication::processEvents();
         const int before = w->analysisCount();
-        ExfEditor* ed = w->activeEditor();
+        ExforEditor* ed = w->activeEditor();
         ed->setFocus();
         ed->document().setCaret(ed->document().lineCount(), 1);
         QTest::keyClick(ed, Qt::Key_X);

@@ -1,10 +1,10 @@
 // Find, Replace and the dictionary panel on a document in memory.
 #include "entry/memorydocument.h"
-#include "main/dictpnlfrm.h"
-#include "main/casedlg.h"
+#include "main/dictionarypanel.h"
+#include "main/caseformatdialog.h"
 #include "main/editaids.h"
-#include "main/exfeditor.h"
-#include "main/finddlg.h"
+#include "main/exforeditor.h"
+#include "main/finddialog.h"
 #include "scriptedprompter.h"
 
 #include <QApplication>
@@ -17,7 +17,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "dict/srchrsltdlg.h"
+#include "dict/searchresultsdialog.h"
 
 #include <functional>
 
@@ -75,9 +75,9 @@ private slots:
     void findPresetsTheWordAndSearchesTheWholeScope()
     {
         Host host("TITLE      Neutron capture\nCOMMENT    neutron flux\n");
-        TEditAids aids(host.make());
+        EditAids aids(host.make());
         host.doc.setCaret(2, 14); // on "neutron"
-        WhenModal<TFindDlg>([](TFindDlg* d) {
+        WhenModal<FindDialog>([](FindDialog* d) {
             QCOMPARE(d->textEdit()->text(), QStringLiteral("neutron"));
             d->upButton()->setChecked(true);
             d->entireScopeButton()->setChecked(true);
@@ -98,11 +98,11 @@ private slots:
     void replaceRunsTheQuestionLoop()
     {
         Host host("fe fe\nfe\n");
-        TEditAids aids(host.make());
+        EditAids aids(host.make());
         host.prompter.answer(Answer::Yes);
         host.prompter.answer(Answer::No);
         host.prompter.answer(Answer::Yes);
-        WhenModal<TReplaceDlg>([](TReplaceDlg* d) {
+        WhenModal<ReplaceDialog>([](ReplaceDialog* d) {
             QCOMPARE(d->textEdit()->text(), QStringLiteral("fe"));
             d->replacementEdit()->setText(QStringLiteral("FE"));
             d->accept();
@@ -116,7 +116,7 @@ private slots:
     void substituteInsertsTheSymbolWord()
     {
         Host host("COMMENT    at 20 C\n");
-        TEditAids aids(host.make());
+        EditAids aids(host.make());
         host.doc.setCaret(1, 17);
         aids.substitute(0);
         QCOMPARE(std::string(host.doc.line(1)), std::string("COMMENT    at 20degree C"));
@@ -125,13 +125,13 @@ private slots:
     void caseFormatConvertsTheSelectionInPlace()
     {
         Host host("");
-        ExfEditor editor;
+        ExforEditor editor;
         editor.loadText("TITLE      neutron CAPTURE\r\n           in u-235\r\n");
         EditAidsHost h = host.make();
         h.editor = [&editor](bool) { return &editor; };
-        TEditAids aids(h);
+        EditAids aids(h);
         editor.setSelection(0, 11, 1, 19);
-        WhenModal<TCaseDlg>([](TCaseDlg* d) {
+        WhenModal<CaseFormatDialog>([](CaseFormatDialog* d) {
             d->setFormat(CaseFormat::WordStart);
             d->accept();
         });
@@ -144,18 +144,18 @@ private slots:
     void droppingTreeNodesOnTheEditor()
     {
         Host host("");
-        ExfEditor editor;
+        ExforEditor editor;
         editor.resize(600, 300);
         editor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
         editor.loadText("COMMENT    \r\nMETHOD     \r\n");
         EditAidsHost h = host.make();
         h.document = [&editor](bool) { return &editor.document(); };
-        TEditAids aids(h);
-        TDictPnlFrm panel(aids);
+        EditAids aids(h);
+        DictionaryPanel panel(aids);
         panel.acceptDropsOn(&editor);
         panel.fill({{3, "3 - Institutes", {"1USALAS - Los Alamos", "2FR SAC - Saclay"}}});
-        TDictTree* tree = panel.tree();
+        DictionaryPanelTree* tree = panel.tree();
         tree->topLevelItem(0)->child(1)->setSelected(true);
         tree->topLevelItem(0)->child(0)->setSelected(true);
         const QModelIndexList picked = tree->selectionModel()->selectedIndexes();
@@ -185,11 +185,11 @@ private slots:
     {
         Host host("COMMENT    \n");
         host.doc.setCaret(1, 12);
-        TEditAids aids(host.make());
-        TDictPnlFrm panel(aids);
+        EditAids aids(host.make());
+        DictionaryPanel panel(aids);
         panel.fill({{3, "3 - Institutes", {"1USALAS - Los Alamos", "2FR SAC - Saclay"}},
                     {5, "5 - Journals", {"PR - Physical Review", "nocode"}}});
-        TDictTree* tree = panel.tree();
+        DictionaryPanelTree* tree = panel.tree();
         tree->topLevelItem(0)->setSelected(true);
         tree->topLevelItem(1)->child(0)->setSelected(true);
         tree->topLevelItem(1)->child(1)->setSelected(true);
@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(host.prompter.texts(), std::vector<std::string>{"Nothing was found"});
 
         panel.findEdit()->setText(QStringLiteral("sac"));
-        WhenModal<TSrchRsltDlg>([](TSrchRsltDlg* d) {
+        WhenModal<SearchResultsDialog>([](SearchResultsDialog* d) {
             QCOMPARE(d->windowTitle(), QStringLiteral("Searching Results"));
             QCOMPARE(d->list()->count(), 1);
             d->list()->item(0)->setCheckState(Qt::Checked);

@@ -1,11 +1,11 @@
 // EDIT followed by OK without a change leaves the document as it was.
 #include "entry/textfile.h"
-#include "keywords/composerdlg.h"
-#include "keywords/tpnl.h"
-#include "keywords/ttlfr.h"
+#include "keywords/composerdialog.h"
+#include "keywords/keywordpanel.h"
+#include "keywords/keywordtextframe.h"
 #include "main/composerhookup.h"
-#include "main/exfeditor.h"
-#include "main/mainfrm.h"
+#include "main/exforeditor.h"
+#include "main/mainwindow.h"
 #include "entrycopy.h"
 #include "scriptedprompter.h"
 #include "whenmodal.h"
@@ -25,15 +25,15 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         qputenv("CALDERA_CONFIG_DIR", (m_dir.path() + QStringLiteral("/config")).toLocal8Bit());
-        m_window = std::make_unique<TMainFrm>();
-        m_hookup = std::make_unique<TComposerHookup>(*m_window);
+        m_window = std::make_unique<MainWindow>();
+        m_hookup = std::make_unique<ComposerHookup>(*m_window);
         m_window->setPrompter(&m_prompter);
         m_window->show();
     }
 
     void cleanupTestCase()
     {
-        while (ExfEditor* ed = m_window->activeEditor()) {
+        while (ExforEditor* ed = m_window->activeEditor()) {
             ed->document().setModified(false);
             m_window->closeActive();
         }
@@ -64,7 +64,7 @@ private slots:
         QVERIFY(ReadTextFile((QStringLiteral(CALDERA_EXFOR_DIR "/entries/") + file).toStdString(), onDisk, error));
         QCOMPARE(doc.text(), onDisk);
         bool shown = false;
-        WhenModal<TComposerDlg>([&shown](TComposerDlg* dlg) {
+        WhenModal<ComposerDialog>([&shown](ComposerDialog* dlg) {
             shown = true;
             dlg->panel()->okButton()->click();
         });
@@ -80,8 +80,8 @@ private slots:
     void okWritesAChange()
     {
         TextDocument& doc = open(QStringLiteral("10319.x4"));
-        WhenModal<TComposerDlg>([](TComposerDlg* dlg) {
-            auto* frame = dlg->findChild<TTtlFr*>();
+        WhenModal<ComposerDialog>([](ComposerDialog* dlg) {
+            auto* frame = dlg->findChild<KeywordTextFrame*>();
             QVERIFY(frame);
             frame->editor()->moveCursor(QTextCursor::End);
             frame->editor()->insertPlainText(QStringLiteral(" Second part."));
@@ -101,8 +101,8 @@ private:
 
     QTemporaryDir m_dir;
     test::ScriptedPrompter m_prompter;
-    std::unique_ptr<TMainFrm> m_window;
-    std::unique_ptr<TComposerHookup> m_hookup;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<ComposerHookup> m_hookup;
 };
 
 QTEST_MAIN(TestEditUnchanged)

@@ -3,22 +3,22 @@
 // tree Delete and Edit, entry number and date Set, ENTRY+ENDENTRY. Every
 // command must be undone by one Undo.
 #include "entry/clock.h"
-#include "entry/deldlg.h"
-#include "entry/entryidentity.h"
-#include "entry/sbntseldlg.h"
-#include "entry/statgrddlg.h"
+#include "entry/confirmdeletiondialog.h"
+#include "edit/entryidentity.h"
+#include "entry/subentrychooserdialog.h"
+#include "entry/statustoeachdialog.h"
 #include "entry/textdocument.h"
-#include "keywords/coddlg.h"
-#include "keywords/entrttldlg.h"
-#include "keywords/tpnl.h"
-#include "keywords/ttlfr.h"
-#include "main/casedlg.h"
-#include "main/exfeditor.h"
+#include "keywords/codedkeyworddialogs.h"
+#include "keywords/entryrecordsdialog.h"
+#include "keywords/keywordpanel.h"
+#include "keywords/keywordtextframe.h"
+#include "main/caseformatdialog.h"
+#include "main/exforeditor.h"
 #include "main/composerhookup.h"
-#include "main/mainfrm.h"
+#include "main/mainwindow.h"
 #include "main/mainmenus.h"
 #include "main/qtprompter.h"
-#include "main/structtreeview.h"
+#include "main/structuretreeview.h"
 #include "scriptedfilechooser.h"
 #include "testwindow.h"
 #include "scriptedprompter.h"
@@ -87,7 +87,7 @@ private:
     std::unique_ptr<ScopedClock> m_clock;
 
     // A window with a copy of a sample entry open and active.
-    std::unique_ptr<TMainFrm> open(const QString& name)
+    std::unique_ptr<MainWindow> open(const QString& name)
     {
         auto w = caldera::test::newTestWindow(m_prompter, m_chooser);
         w->show();
@@ -98,14 +98,14 @@ private:
         w->openFiles({target});
         return w;
     }
-    static TextDocument& doc(TMainFrm& w) { return *w.activeDocument(); }
-    static std::string line(TMainFrm& w, int k) { return std::string(doc(w).line(k)); }
-    static void caretTo(TMainFrm& w, int line)
+    static TextDocument& doc(MainWindow& w) { return *w.activeDocument(); }
+    static std::string line(MainWindow& w, int k) { return std::string(doc(w).line(k)); }
+    static void caretTo(MainWindow& w, int line)
     {
         doc(w).setCaret(line, 1);
         w.updateStatus();
     }
-    static void trigger(TMainFrm& w, const char* name)
+    static void trigger(MainWindow& w, const char* name)
     {
         // The enabling rules run when the event loop is idle.
         w.updateActions();
@@ -115,13 +115,13 @@ private:
         a->trigger();
     }
     // One Undo gives back the text as it was before the command.
-    static void checkOneUndo(TMainFrm& w, const std::string& before)
+    static void checkOneUndo(MainWindow& w, const std::string& before)
     {
         QVERIFY(doc(w).text() != before);
         trigger(w, "EditUndo");
         QCOMPARE(doc(w).text(), before);
     }
-    void closeQuietly(TMainFrm& w)
+    void closeQuietly(MainWindow& w)
     {
         while (w.documentCount() > 0) {
             w.activeEditor()->document().setModified(false);
@@ -179,7 +179,7 @@ private slots:
         QString caption;
         int count = 0;
         whenDialog([&](QDialog* d) {
-            auto* dlg = qobject_cast<TSbntSelDlg*>(d);
+            auto* dlg = qobject_cast<SubentryChooserDialog*>(d);
             QVERIFY(dlg);
             caption = dlg->windowTitle();
             count = dlg->list()->count();
@@ -188,7 +188,7 @@ private slots:
             dlg->okButton()->click();
         });
         trigger(*w, "inpCSbntSel");
-        QCOMPARE(caption, QStringLiteral("Select SUBENT Lines for Ateration  Flag"));
+        QCOMPARE(caption, QStringLiteral("Select SUBENT Lines for Alteration Flag"));
         QCOMPARE(count, 8);
         QCOMPARE(line(*w, 1).substr(0, 33), std::string("ENTRY     C      10319   20260312"));
         QCOMPARE(line(*w, 32).substr(0, 33), std::string("SUBENT    C   10319002   20260312"));
@@ -225,7 +225,7 @@ private slots:
         QString author, reference, header;
         int rows = 0;
         whenDialog([&](QDialog* d) {
-            auto* dlg = qobject_cast<TStatGrdDlg*>(d);
+            auto* dlg = qobject_cast<StatusToEachDialog*>(d);
             QVERIFY(dlg);
             author = dlg->authorEdit()->text();
             reference = dlg->referenceEdit()->text();
@@ -257,7 +257,7 @@ private slots:
     {
         auto w = open(QStringLiteral("10319.x4"));
         const std::string before = doc(*w).text();
-        StructTreeView* tree = w->entryTree();
+        StructureTreeView* tree = w->entryTree();
         int node = -1;
         for (int k = 0; k < tree->tree().size(); ++k) {
             const TreeNode& n = tree->tree().nodes[static_cast<std::size_t>(k)];
@@ -270,7 +270,7 @@ private slots:
         QString title, label, replace;
         bool replaceShown = false, replaceChecked = false;
         whenDialog([&](QDialog* d) {
-            auto* dlg = qobject_cast<TDelDlg*>(d);
+            auto* dlg = qobject_cast<ConfirmDeletionDialog*>(d);
             QVERIFY(dlg);
             title = dlg->windowTitle();
             label = dlg->label()->text();
@@ -303,7 +303,7 @@ private slots:
                 tree->selectNode(k);
         }
         whenDialog([&](QDialog* d) {
-            auto* dlg = qobject_cast<TDelDlg*>(d);
+            auto* dlg = qobject_cast<ConfirmDeletionDialog*>(d);
             QVERIFY(dlg);
             label = dlg->label()->text();
             replaceShown = !dlg->replaceBox()->isHidden();
@@ -366,14 +366,14 @@ private slots:
     void entryAndEndentryAroundAnEntryWithoutThem()
     {
         auto w = open(QStringLiteral("10319.x4"));
-        TComposerHookup hookup(*w);
+        ComposerHookup hookup(*w);
         doc(*w).deleteLines(125, 1);
         doc(*w).deleteLines(1, 1);
         w->refresh();
         const std::string before = doc(*w).text();
         QString preset;
         whenDialog([&](QDialog* d) {
-            auto* dlg = qobject_cast<TEntrTtlDlg*>(d);
+            auto* dlg = qobject_cast<EntryRecordsDialog*>(d);
             QVERIFY(dlg);
             preset = dlg->numberEdit()->text();
             dlg->cBox()->setChecked(true);
@@ -405,7 +405,7 @@ private slots:
         QFETCH(bool, dropEntry);
         QFETCH(bool, dropEndentry);
         auto w = open(QStringLiteral("10319.x4"));
-        TComposerHookup hookup(*w);
+        ComposerHookup hookup(*w);
         if (dropEndentry)
             doc(*w).deleteLines(125, 1);
         if (dropEntry)
@@ -418,7 +418,7 @@ private slots:
         QTimer dialogs;
         dialogs.setInterval(5);
         connect(&dialogs, &QTimer::timeout, [&] {
-            if (auto* dlg = qobject_cast<TEntrTtlDlg*>(QApplication::activeModalWidget())) {
+            if (auto* dlg = qobject_cast<EntryRecordsDialog*>(QApplication::activeModalWidget())) {
                 asked = true;
                 dlg->numberEdit()->setText(QStringLiteral("10319"));
                 dlg->okButton()->click();
@@ -467,10 +467,10 @@ private slots:
         auto w = caldera::test::newTestWindow(m_prompter, m_chooser);
         w->show();
         w->openFiles({target});
-        TComposerHookup hookup(*w);
+        ComposerHookup hookup(*w);
         QCOMPARE(w->entryNumberEdit()->text(), QStringLiteral("00000"));
 
-        whenDialog([](QDialog* d) { qobject_cast<TEntrTtlDlg*>(d)->okButton()->click(); });
+        whenDialog([](QDialog* d) { qobject_cast<EntryRecordsDialog*>(d)->okButton()->click(); });
         trigger(*w, "inpENTRTtl");
         QCOMPARE(line(*w, 1).substr(0, 22), std::string("ENTRY            A1224"));
         QCOMPARE(w->entryNumberEdit()->text(), QStringLiteral("A1224"));
@@ -497,11 +497,11 @@ private slots:
     void caseFormatKeepsTheSelection()
     {
         auto w = open(QStringLiteral("10319.x4"));
-        TComposerHookup hookup(*w);
-        ExfEditor* ed = w->activeEditor();
+        ComposerHookup hookup(*w);
+        ExforEditor* ed = w->activeEditor();
         ed->setSelection(6, 11, 7, 30); // TITLE text into its continuation
         whenDialog([](QDialog* d) {
-            auto* dlg = qobject_cast<TCaseDlg*>(d);
+            auto* dlg = qobject_cast<CaseFormatDialog*>(d);
             QVERIFY(dlg);
             dlg->setFormat(CaseFormat::Upper);
             dlg->accept();
@@ -519,10 +519,10 @@ private slots:
     void treeEditOpensTheComposerAndReplacesTheBlock()
     {
         auto w = open(QStringLiteral("10319.x4"));
-        TComposerHookup hookup(*w);
+        ComposerHookup hookup(*w);
         w->updateActions();
         const std::string before = doc(*w).text();
-        StructTreeView* tree = w->entryTree();
+        StructureTreeView* tree = w->entryTree();
         int node = -1;
         for (int k = 0; k < tree->tree().size(); ++k)
             if (tree->tree().nodes[static_cast<std::size_t>(k)].line == 14)
@@ -542,7 +542,7 @@ private slots:
         QString caption;
         std::vector<std::string> loaded;
         whenDialog([&](QDialog* d) {
-            auto* dlg = qobject_cast<TTitlDlg*>(d);
+            auto* dlg = qobject_cast<FreeTextDialog*>(d);
             QVERIFY(dlg);
             caption = dlg->windowTitle();
             loaded = dlg->frame()->lines();

@@ -1,20 +1,20 @@
 // Help: every help button of every dialog opens a page that exists, the help
 // actions of both modes open the contents, the browser follows links.
 #include "create/createhelp.h"
-#include "datatable/cmndlg.h"
+#include "datatable/commondatadialog.h"
 #include "datatable/datatablehookup.h"
-#include "datatable/newdtdlg.h"
-#include "entry/composerregistry.h"
-#include "entry/keywordplacement.h"
+#include "datatable/datatabledialog.h"
+#include "keywords/composerregistry.h"
+#include "edit/keywordplacement.h"
 #include "entry/prompter.h"
 #include "help/helphookup.h"
 #include "help/helpviewer.h"
-#include "help/thlpfrm.h"
+#include "help/helpdialog.h"
 #include "main/composerhookup.h"
-#include "main/mainfrm.h"
+#include "main/mainwindow.h"
 #include "scriptedfilechooser.h"
 #include "testwindow.h"
-#include "tools/tordrsltdlg.h"
+#include "tools/orderresultsdialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -84,7 +84,7 @@ private slots:
         SilentPrompter prompter;
         test::ScriptedFileChooser chooser;
         auto w = test::newTestWindow(prompter, chooser);
-        TComposerHookup composers(*w);
+        ComposerHookup composers(*w);
 
         std::set<std::string> seen;
         int dialogs = 0;
@@ -109,8 +109,8 @@ private slots:
         QVERIFY(dialogs >= 12);
 
         // The data table dialogs.
-        TDataTableHookup tables(*w);
-        for (QDialog* d : std::initializer_list<QDialog*>{new TNewDtDlg(tables.services()), new TCmnDlg(tables.services())}) {
+        DataTableHookup tables(*w);
+        for (QDialog* d : std::initializer_list<QDialog*>{new DataTableDialog(tables.services()), new CommonDataDialog(tables.services())}) {
             d->show();
             int clicked = 0;
             for (QPushButton* b : d->findChildren<QPushButton*>())
@@ -130,7 +130,7 @@ private slots:
         QCOMPARE(rec.requests.back().book, HelpBook::Exfor);
 
         // The ORDER result dialog.
-        TOrdRsltDlg order(std::string("/tmp/x.x4"), std::vector<std::string>{"ENTRY"}, prompter, [](const std::vector<std::string>&) {});
+        OrderResultsDialog order(std::string("/tmp/x.x4"), std::vector<std::string>{"ENTRY"}, prompter, [](const std::vector<std::string>&) {});
         order.show();
         QVERIFY(order.helpButton()->isVisible());
         order.helpButton()->click();
@@ -150,7 +150,7 @@ private slots:
         SilentPrompter prompter;
         test::ScriptedFileChooser chooser;
         auto w = test::newTestWindow(prompter, chooser);
-        new THelpHookup(*w);
+        new HelpHookup(*w);
         for (const char* name : {"hlpProgr", "hlpEXFOR", "hlpProgrTrns", "hlpEXFORTrns"}) {
             QAction* a = w->action(QString::fromLatin1(name));
             QVERIFY2(a->isVisible(), name);
@@ -166,7 +166,7 @@ private slots:
 
     void browserShowsPagesAndFollowsLinks()
     {
-        THlpFrm frame;
+        HelpDialog frame;
         const QString page = HelpPage(HelpBook::Exfor, QStringLiteral("Record_layout"));
         QVERIFY(!page.isEmpty());
         frame.showPage(page, HelpPage(HelpBook::Exfor, QStringLiteral("index")));

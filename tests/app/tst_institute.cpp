@@ -1,17 +1,17 @@
 // A keyword from button to text in the running window: INSTITUTE composed
 // through the search dialog and added to SUBENT 001 of a real entry.
-#include "dict/srchdlg.h"
-#include "dict/tdtmd.h"
+#include "dict/findtextdialog.h"
+#include "dict/dictionarydata.h"
 #include "entry/analysis.h"
 #include "entry/textfile.h"
-#include "keywords/coddlg.h"
-#include "keywords/codfrm.h"
-#include "keywords/tpnl.h"
-#include "keywords/ttlfr.h"
+#include "keywords/codedkeyworddialogs.h"
+#include "keywords/codepickerframe.h"
+#include "keywords/keywordpanel.h"
+#include "keywords/keywordtextframe.h"
 #include "main/composerhookup.h"
-#include "main/exfeditor.h"
-#include "main/mainfrm.h"
-#include "main/structtreeview.h"
+#include "main/exforeditor.h"
+#include "main/mainwindow.h"
+#include "main/structuretreeview.h"
 #include "scriptedprompter.h"
 #include "whenmodal.h"
 
@@ -54,15 +54,15 @@ private slots:
     void instituteThroughTheSearchDialog()
     {
         test::ScriptedPrompter prompter;
-        TMainFrm w;
-        TComposerHookup hookup(w);
+        MainWindow w;
+        ComposerHookup hookup(w);
         w.setPrompter(&prompter);
         w.show();
         QVERIFY(hookup.dictionary().IsOpen());
         const QString path = QStringLiteral(CALDERA_EXFOR_DIR "/entries/A1224.x4");
         w.openFiles({path});
         QCOMPARE(w.documentCount(), 1);
-        ExfEditor* ed = w.activeEditor();
+        ExforEditor* ed = w.activeEditor();
         const std::string before = ed->document().text();
         const int lines = ed->document().lineCount();
         QCOMPARE(NodeLine(w.entryTree()->tree(), "FACILITY"), 9);
@@ -75,11 +75,11 @@ private slots:
 
         prompter.choice(1); // "Input Mode": "Add Information"
         bool composed = false;
-        WhenModal<TCodDlg>([&composed](TCodDlg* dlg) {
+        WhenModal<CodedKeywordDialog>([&composed](CodedKeywordDialog* dlg) {
             QCOMPARE(dlg->windowTitle(), QStringLiteral("Laboratory, institute or university input"));
-            TCodFrm* picker = dlg->picker();
+            CodePickerFrame* picker = dlg->picker();
             picker->list()->setEditText(QStringLiteral("saclay"));
-            WhenModal<TSrchDlg>([](TSrchDlg* search) {
+            WhenModal<FindTextDialog>([](FindTextDialog* search) {
                 QCOMPARE(search->findEdit()->text(), QStringLiteral("saclay"));
                 QTableWidget* grid = search->grid();
                 int row = -1;

@@ -3,16 +3,16 @@
 // bar; undo takes it away; stale results are dropped; only the shown lines are
 // coloured; F8 steps through the findings; the settings switch both off.
 #include "entry/textfile.h"
-#include "live/exflexer.h"
+#include "live/exforlexer.h"
 #include "live/livehookup.h"
 #include "live/livemarks.h"
 #include "live/recordstyle.h"
-#include "main/exfeditor.h"
-#include "main/mainfrm.h"
+#include "main/exforeditor.h"
+#include "main/mainwindow.h"
 #include "scriptedfilechooser.h"
 #include "scriptedprompter.h"
 #include "testwindow.h"
-#include "tools/terrfrm.h"
+#include "tools/checkresultframe.h"
 #include "tools/toolshookup.h"
 
 #include <QAction>
@@ -31,17 +31,17 @@ namespace {
 
 const QString kEntries = QStringLiteral(CALDERA_EXFOR_DIR "/entries/");
 
-long send(ExfEditor* e, unsigned msg, unsigned long w = 0, long l = 0)
+long send(ExforEditor* e, unsigned msg, unsigned long w = 0, long l = 0)
 {
     return e->SendScintilla(msg, w, l);
 }
 
-bool markerOn(ExfEditor* e, int line, int marker)
+bool markerOn(ExforEditor* e, int line, int marker)
 {
     return send(e, QsciScintillaBase::SCI_MARKERGET, static_cast<unsigned long>(line - 1)) & (1 << marker);
 }
 
-int markedLines(ExfEditor* e)
+int markedLines(ExforEditor* e)
 {
     int n = 0;
     const int mask = (1 << livemarks::kErrorMarker) | (1 << livemarks::kWarningMarker);
@@ -51,18 +51,18 @@ int markedLines(ExfEditor* e)
     return n;
 }
 
-long position(ExfEditor* e, int line, int column)
+long position(ExforEditor* e, int line, int column)
 {
     return send(e, QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line - 1)) + column - 1;
 }
 
-bool underlined(ExfEditor* e, int line, int column)
+bool underlined(ExforEditor* e, int line, int column)
 {
     const long on = send(e, QsciScintillaBase::SCI_INDICATORALLONFOR, static_cast<unsigned long>(position(e, line, column)));
     return on & (1L << livemarks::kErrorIndicator);
 }
 
-int styleAt(ExfEditor* e, int line, int column)
+int styleAt(ExforEditor* e, int line, int column)
 {
     return static_cast<int>(send(e, QsciScintillaBase::SCI_GETSTYLEAT, static_cast<unsigned long>(position(e, line, column))));
 }
@@ -77,18 +77,18 @@ private:
     std::unique_ptr<QTemporaryDir> m_config, m_work;
 
     struct Window {
-        std::unique_ptr<TMainFrm> frame;
-        TLiveHookup* live = nullptr;
-        TErrFrm* results = nullptr;
+        std::unique_ptr<MainWindow> frame;
+        LiveHookup* live = nullptr;
+        CheckResultFrame* results = nullptr;
     };
 
     Window makeWindow()
     {
         Window w;
         w.frame = test::newTestWindow(m_prompter, m_chooser);
-        auto* tools = new TToolsHookup(*w.frame);
+        auto* tools = new ToolsHookup(*w.frame);
         w.results = tools->entryResults();
-        w.live = new TLiveHookup(*w.frame, w.results);
+        w.live = new LiveHookup(*w.frame, w.results);
         w.frame->show();
         return w;
     }
@@ -104,12 +104,12 @@ private:
             qWarning("%s", error.c_str());
         return target;
     }
-    static bool waitForResult(TLiveHookup* live)
+    static bool waitForResult(LiveHookup* live)
     {
-        QSignalSpy spy(live, &TLiveHookup::resultApplied);
+        QSignalSpy spy(live, &LiveHookup::resultApplied);
         return spy.wait(10000);
     }
-    static void closeQuietly(TMainFrm& w)
+    static void closeQuietly(MainWindow& w)
     {
         test::discardDocuments(w);
         w.close();
@@ -128,7 +128,7 @@ private slots:
     {
         Window w = makeWindow();
         w.frame->openFiles({copyOf(QStringLiteral("10319.x4"))});
-        ExfEditor* ed = w.frame->activeEditor();
+        ExforEditor* ed = w.frame->activeEditor();
         QVERIFY(waitForResult(w.live));
         QVERIFY(w.live->findings(ed).empty());
         QCOMPARE(markedLines(ed), 0);
@@ -182,7 +182,7 @@ private slots:
     {
         Window w = makeWindow();
         w.frame->openFiles({copyOf(QStringLiteral("10319.x4"))});
-        ExfEditor* ed = w.frame->activeEditor();
+        ExforEditor* ed = w.frame->activeEditor();
         QVERIFY(waitForResult(w.live));
         LiveCheckResult r;
         r.document = w.live->documentId(ed);
@@ -208,8 +208,8 @@ private slots:
     {
         Window w = makeWindow();
         w.frame->openFiles({QStringLiteral(CALDERA_EXFOR_DIR "/large/23327.x4")});
-        ExfEditor* ed = w.frame->activeEditor();
-        ExfLexer* lexer = w.live->lexer(ed);
+        ExforEditor* ed = w.frame->activeEditor();
+        ExforLexer* lexer = w.live->lexer(ed);
         QVERIFY(lexer);
         QTest::qWait(50);
         const int lines = ed->document().lineCount();
@@ -256,7 +256,7 @@ private slots:
             QVERIFY(WriteFileAtomic(path.toStdString(), text, error));
         }
         w.frame->openFiles({path});
-        ExfEditor* ed = w.frame->activeEditor();
+        ExforEditor* ed = w.frame->activeEditor();
         QVERIFY(waitForResult(w.live));
         const auto& list = w.live->findings(ed);
         QCOMPARE(list.size(), size_t(2));
@@ -293,7 +293,7 @@ private slots:
     {
         Window w = makeWindow();
         w.frame->openFiles({copyOf(QStringLiteral("10319.x4"), "(1USABRL)", "(1USAXYZ)")});
-        ExfEditor* ed = w.frame->activeEditor();
+        ExforEditor* ed = w.frame->activeEditor();
         QVERIFY(waitForResult(w.live));
         QCOMPARE(markedLines(ed), 1);
         QAction* colour = w.frame->action(QStringLiteral("srvColour"));

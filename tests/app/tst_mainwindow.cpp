@@ -1,12 +1,12 @@
 // The main window's actions: enabling rules, mode switch, menus and the edit
 // commands.
 #include "main/actioncatalogue.h"
-#include "main/exfeditor.h"
-#include "main/mainfrm.h"
+#include "main/exforeditor.h"
+#include "main/mainwindow.h"
 #include "main/mainmenus.h"
 #include "main/printtext.h"
 #include "main/statusline.h"
-#include "main/structtreeview.h"
+#include "main/structuretreeview.h"
 #include "scriptedfilechooser.h"
 #include "testwindow.h"
 #include "scriptedprompter.h"
@@ -48,7 +48,7 @@ QStringList visibleMenus(QMenuBar* bar)
 class TestMainWindow : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<TMainFrm> makeWindow()
+    std::unique_ptr<MainWindow> makeWindow()
     {
         auto w = caldera::test::newTestWindow(m_prompter, m_chooser);
         w->show();
@@ -56,7 +56,7 @@ private:
     }
     // Closes the documents unsaved, then the window, so the next window of the
     // test starts without them.
-    void discard(TMainFrm& w)
+    void discard(MainWindow& w)
     {
         for (int k = 0; k < w.documentCount(); ++k)
             w.editor(k)->document().setModified(false);
@@ -201,7 +201,7 @@ private slots:
     {
         auto w = makeWindow();
         w->openFiles({kEntries + "10319.x4"});
-        ExfEditor* ed = w->activeEditor();
+        ExforEditor* ed = w->activeEditor();
         TextDocument& doc = ed->document();
         const int lines = doc.lineCount();
         const int analyses = w->analysisCount();
@@ -258,7 +258,7 @@ private slots:
         auto w = makeWindow();
         w->resize(1280, 860);
         w->openFiles({kEntries + "10333.x4"});
-        ExfEditor* ed = w->activeEditor();
+        ExforEditor* ed = w->activeEditor();
         QCoreApplication::processEvents();
         const int onScreen = static_cast<int>(ed->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN));
         QVERIFY(onScreen > 10);
@@ -298,7 +298,7 @@ private slots:
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         auto w = makeWindow();
         w->openFiles({path});
-        ExfEditor* ed = w->activeEditor();
+        ExforEditor* ed = w->activeEditor();
         TextDocument& doc = ed->document();
         doc.replaceLine(4, "INSTITUTE  (1USABNL)");
         QVERIFY(doc.isModified());

@@ -3,13 +3,13 @@
 // and TRANS Information written as a word-processor table.
 #include "datatable/datatable.h"
 #include "datatable/datatablehookup.h"
-#include "datatable/dttblfrm.h"
-#include "datatable/newdtdlg.h"
+#include "datatable/datatableframe.h"
+#include "datatable/datatabledialog.h"
 #include "office/officehookup.h"
 #include "office/officeservice.h"
-#include "office/previewdlg.h"
-#include "office/texprttbldlg.h"
-#include "office/timpnewdlg.h"
+#include "office/filepreviewdialog.h"
+#include "office/tableexportdialog.h"
+#include "office/tableimportdialog.h"
 #include "scriptedfilechooser.h"
 #include "scriptedprompter.h"
 #include "tablefixture.h"
@@ -66,8 +66,8 @@ private:
     std::unique_ptr<QTemporaryDir> m_config, m_work;
     ScriptedPrompter m_prompter;
     ScriptedFileChooser m_chooser;
-    std::unique_ptr<TMainFrm> m_window;
-    TOfficeHookup* m_hookup = nullptr;
+    std::unique_ptr<MainWindow> m_window;
+    OfficeHookup* m_hookup = nullptr;
     NullOpener m_opener;
     QString path(const char* name) const { return m_work->filePath(QLatin1String(name)); }
 
@@ -81,7 +81,7 @@ private slots:
         m_window = test::newTestWindow(m_prompter, m_chooser);
         m_window->settings().dataExportCatalog = m_work->path().toStdString();
         m_window->settings().dataImportCatalog = m_work->path().toStdString();
-        m_hookup = new TOfficeHookup(*m_window, nullptr);
+        m_hookup = new OfficeHookup(*m_window, nullptr);
         m_hookup->setOpener(&m_opener);
     }
     void cleanup() { m_window.reset(); }
@@ -89,7 +89,7 @@ private slots:
     void exportDialogFollowsTheFormat()
     {
         std::string folder = m_work->path().toStdString();
-        TExprtTblDlg dlg(m_prompter, m_chooser, folder);
+        TableExportDialog dlg(m_prompter, m_chooser, folder);
         dlg.show();
         auto* name = child<QLineEdit>(&dlg, "FlNmEdt");
         auto* sheet = child<QLineEdit>(&dlg, "ShtNmEdt");
@@ -135,13 +135,13 @@ private slots:
         OfficeService office(m_hookup->files(), m_opener, m_prompter);
         std::string folder = m_work->path().toStdString();
         {
-            TImpNewDlg empty(office, m_prompter, m_chooser, folder, true);
+            TableImportDialog empty(office, m_prompter, m_chooser, folder, true);
             empty.show();
             QVERIFY(child<QRadioButton>(&empty, "NwTblRb")->isChecked());
             QVERIFY(!child<QRadioButton>(&empty, "ExstTblRb")->isVisible());
             QVERIFY(!child<QGroupBox>(&empty, "ExstTblBx")->isVisible());
         }
-        TImpNewDlg dlg(office, m_prompter, m_chooser, folder, false);
+        TableImportDialog dlg(office, m_prompter, m_chooser, folder, false);
         dlg.show();
         auto* columns = child<QSpinBox>(&dlg, "ClmnNmbrEdt");
         auto* sheet = child<QComboBox>(&dlg, "ShtCmbBx");
@@ -187,10 +187,10 @@ private slots:
         writeFile(path("a.txt"), "1.0 2.0\n3.0 4.0\n");
         OfficeService office(m_hookup->files(), m_opener, m_prompter);
         std::string folder = m_work->path().toStdString();
-        TImpNewDlg dlg(office, m_prompter, m_chooser, folder, true);
+        TableImportDialog dlg(office, m_prompter, m_chooser, folder, true);
         dlg.setFileName(path("a.txt"));
         bool seen = false;
-        WhenModal<TPreviewDlg>([&](TPreviewDlg* p) {
+        WhenModal<FilePreviewDialog>([&](FilePreviewDialog* p) {
             seen = p->windowTitle() == QStringLiteral("Preview of File ") + path("a.txt")
                 && p->text() == QStringLiteral("1.0 2.0\n3.0 4.0\n");
             p->reject();
@@ -206,7 +206,7 @@ private slots:
         QCOMPARE(m_prompter.texts(), Strings{"Data Table is empty"});
 
         DataTable t = test::makeTable({{"EN", "MEV"}, {"DATA", "MB"}}, {{"1.5", "120."}, {"2.", "135."}});
-        WhenModal<TExprtTblDlg>([](TExprtTblDlg* d) {
+        WhenModal<TableExportDialog>([](TableExportDialog* d) {
             child<QRadioButton>(d, "FrmtExclRb")->click();
             child<QLineEdit>(d, "FlNmEdt")->setText(QStringLiteral("t"));
             QTest::mouseClick(child<QPushButton>(d, "OKBtn"), Qt::LeftButton);
@@ -215,7 +215,7 @@ private slots:
         QCOMPARE(m_opener.opened, Strings{path("t.XLSX").toStdString()});
 
         DataTable back;
-        WhenModal<TImpNewDlg>([this](TImpNewDlg* d) {
+        WhenModal<TableImportDialog>([this](TableImportDialog* d) {
             child<QRadioButton>(d, "FrmtExclRb")->click();
             d->setFileName(path("t.XLSX"));
             child<QSpinBox>(d, "RwStrtEdt")->setValue(3);
@@ -234,11 +234,11 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("1.0   2.0\n3.0 4.0\n");
         f.close();
-        auto* tables = new TDataTableHookup(*m_window);
-        TNewDtDlg dlg(tables->services());
+        auto* tables = new DataTableHookup(*m_window);
+        DataTableDialog dlg(tables->services());
         dlg.show();
-        QPushButton* import = dlg.button(TNewDtDlg::Button::Import);
-        QPushButton* exportButton = dlg.button(TNewDtDlg::Button::Export);
+        QPushButton* import = dlg.button(DataTableDialog::Button::Import);
+        QPushButton* exportButton = dlg.button(DataTableDialog::Button::Export);
         QVERIFY(import->isVisible());
         QVERIFY(exportButton->isVisible());
 
@@ -246,7 +246,7 @@ private slots:
         QTest::mouseClick(exportButton, Qt::LeftButton);
         QCOMPARE(m_prompter.texts(), Strings{"Data Table is empty"});
 
-        WhenModal<TImpNewDlg>([this](TImpNewDlg* d) {
+        WhenModal<TableImportDialog>([this](TableImportDialog* d) {
             QVERIFY(child<QRadioButton>(d, "NwTblRb")->isChecked());
             d->setFileName(path("a.txt"));
             QTest::mouseClick(child<QPushButton>(d, "OKBtn"), Qt::LeftButton);
@@ -257,7 +257,7 @@ private slots:
         QCOMPARE(dlg.tableFrame()->grid()->model()->rowCount(), 2);
         QVERIFY(dlg.findButton("UndoBtn")->isEnabled());
 
-        WhenModal<TExprtTblDlg>([](TExprtTblDlg* d) {
+        WhenModal<TableExportDialog>([](TableExportDialog* d) {
             child<QLineEdit>(d, "FlNmEdt")->setText(QStringLiteral("out"));
             QTest::mouseClick(child<QPushButton>(d, "OKBtn"), Qt::LeftButton);
         });
@@ -289,7 +289,7 @@ private slots:
         m_prompter.answer(Answer::No);
         info.rows.clear();
         m_hookup->exportTransDatabase(info, nullptr);
-        QCOMPARE(m_prompter.texts().back(), "File " + path("DateBase_TRANS.DOCX").toStdString() + " exists. Replase it?");
+        QCOMPARE(m_prompter.texts().back(), "File " + path("DateBase_TRANS.DOCX").toStdString() + " exists. Replace it?");
         QVERIFY(m_hookup->files().readDocument(path("DateBase_TRANS.DOCX").toStdString(), doc, error));
         QCOMPARE(doc.table(1)->rowCount(), 2);
     }

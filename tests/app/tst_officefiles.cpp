@@ -2,7 +2,7 @@
 // from XML text, written by our writers and read back, and a real DATA table
 // taken through both kinds of file.
 #include "datatable/datatable.h"
-#include "datatable/numbertext.h"
+#include "entry/numbertext.h"
 #include "datatable/sectionreader.h"
 #include "datatable/tableexport.h"
 #include "datatable/tableimport.h"

@@ -2,14 +2,14 @@
 // Customise, run through the main window's actions.
 #include "config/confighookup.h"
 #include "config/settings.h"
-#include "config/tdlgoptpath.h"
-#include "config/tdlgsrchpath.h"
-#include "config/tedtsetdlg.h"
+#include "config/directorysetsdialog.h"
+#include "config/pathsearchdialog.h"
+#include "config/editoroptionsdialog.h"
 #include "config/toolbarbuttons.h"
-#include "config/ttooldlg.h"
+#include "config/customisedialog.h"
 #include "main/actioncatalogue.h"
-#include "main/exfeditor.h"
-#include "main/mainfrm.h"
+#include "main/exforeditor.h"
+#include "main/mainwindow.h"
 #include "scriptedfilechooser.h"
 #include "scriptedprompter.h"
 #include "testwindow.h"
@@ -57,10 +57,10 @@ void onDialog(QObject* context, std::function<void(D&)> act)
 class TestOptions : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<TMainFrm> makeWindow()
+    std::unique_ptr<MainWindow> makeWindow()
     {
         auto w = test::newTestWindow(m_prompter, m_chooser);
-        new TConfigHookup(*w);
+        new ConfigHookup(*w);
         w->show();
         return w;
     }
@@ -74,10 +74,10 @@ private slots:
         QDir(tmp.path()).mkpath(QStringLiteral("entries"));
         QDir(tmp.path()).mkpath(QStringLiteral("trans"));
         auto w = makeWindow();
-        TSettings& s = w->settings();
+        Settings& s = w->settings();
         s.lastTransCatalog = (tmp.path() + QStringLiteral("/trans/")).toStdString();
         const std::string keepThird = s.lastEntryForTransCatalog;
-        onDialog<TDlgOptPath>(this, [&](TDlgOptPath& d) {
+        onDialog<DirectorySetsDialog>(this, [&](DirectorySetsDialog& d) {
             QCOMPARE(d.windowTitle(), QStringLiteral("Directory Sets"));
             // Shown without its trailing separator.
             QCOMPARE(d.rowEdit(1)->text(), tmp.path() + QStringLiteral("/trans"));
@@ -102,7 +102,7 @@ private slots:
 
         // The root folder keeps its separator and is taken as it is.
         m_prompter.clear();
-        onDialog<TDlgOptPath>(this, [&](TDlgOptPath& d) {
+        onDialog<DirectorySetsDialog>(this, [&](DirectorySetsDialog& d) {
             d.rowEdit(0)->setText(QStringLiteral("/"));
             d.rowEdit(1)->setText(tmp.path() + QStringLiteral("/trans"));
             d.accept();
@@ -117,10 +117,10 @@ private slots:
     void pathSearchStartsAtTheNearestFolderAndKeepsTheRoot()
     {
         QTemporaryDir tmp;
-        TDlgSrchPath missing(tmp.path() + QStringLiteral("/gone/deeper"));
+        PathSearchDialog missing(tmp.path() + QStringLiteral("/gone/deeper"));
         QCOMPARE(missing.folder(), tmp.path());
         QCOMPARE(missing.folderLabel()->text(), tmp.path());
-        TDlgSrchPath root(QStringLiteral("/"));
+        PathSearchDialog root(QStringLiteral("/"));
         QCOMPARE(root.folder(), QStringLiteral("/"));
         QVERIFY(root.volumeList()->count() > 0);
         root.setFolder(tmp.path() + QStringLiteral("/"));
@@ -137,10 +137,10 @@ private slots:
             w->openFiles({path});
         }
         QCOMPARE(w->documentCount(), 3);
-        TSettings& s = w->settings();
+        Settings& s = w->settings();
         s.elementSort = 0;
         s.extinctUse = true;
-        onDialog<TEdtSetDlg>(this, [&](TEdtSetDlg& d) {
+        onDialog<EditorOptionsDialog>(this, [&](EditorOptionsDialog& d) {
             QCOMPARE(d.fontNameLabel()->text(), QString::fromStdString(s.fontName));
             QVERIFY(d.byChargeButton()->isChecked());
             d.chooseFont = [](QFont& f) {
@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(w->transEditor()->font().pointSize(), 14);
 
         // A cancelled font dialog changes nothing.
-        onDialog<TEdtSetDlg>(this, [&](TEdtSetDlg& d) {
+        onDialog<EditorOptionsDialog>(this, [&](EditorOptionsDialog& d) {
             d.chooseFont = [](QFont&) { return false; };
             d.changeFontButton()->click();
             d.accept();
@@ -178,7 +178,7 @@ private slots:
         QAction* live = w->actions().add({"srvLiveCheck", "Live Checking", "", "", true, true});
         colour->setChecked(true);
         live->setChecked(true);
-        onDialog<TEdtSetDlg>(this, [&](TEdtSetDlg& d) {
+        onDialog<EditorOptionsDialog>(this, [&](EditorOptionsDialog& d) {
             QVERIFY(d.liveGroup()->isVisible());
             QVERIFY(d.colourBox()->isChecked());
             d.liveBox()->setChecked(false);
@@ -209,7 +209,7 @@ private slots:
         QVERIFY(w->toolbarButtonShown(QStringLiteral("inpTitle")));
         QVERIFY(w->action(QStringLiteral("inpCorrc"))->isVisible());
 
-        onDialog<TToolDlg>(this, [&](TToolDlg& d) {
+        onDialog<CustomiseDialog>(this, [&](CustomiseDialog& d) {
             QCOMPARE(d.pages()->currentIndex(), 0);
             QCOMPARE(d.pages()->tabText(0), QStringLiteral("Toolbars"));
             QCOMPARE(d.buttonList()->count(), 36);
@@ -226,7 +226,7 @@ private slots:
         QCOMPARE(w->findChild<QWidget*>(QStringLiteral("ControlBar3"))->height(), 93);
 
         // Unchecking HISTORY hides both its buttons; the menu item stays.
-        onDialog<TToolDlg>(this, [&](TToolDlg& d) {
+        onDialog<CustomiseDialog>(this, [&](CustomiseDialog& d) {
             d.pages()->setCurrentIndex(1);
             d.setEntryChecked(QStringLiteral("HISTORY"), false);
             d.accept();
@@ -239,7 +239,7 @@ private slots:
         QVERIFY(!w->settings().showButtons[static_cast<std::size_t>(ShowOptionIndex("HISTORY"))]);
 
         // Cancel takes nothing.
-        onDialog<TToolDlg>(this, [&](TToolDlg& d) {
+        onDialog<CustomiseDialog>(this, [&](CustomiseDialog& d) {
             d.setEntryChecked(QStringLiteral("TITLE"), false);
             d.reject();
         });

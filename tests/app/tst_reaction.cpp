@@ -1,23 +1,23 @@
 // The REACTION composers and their lookup dialogs, driven through the main
 // window on copies of real entries and the store beside the program.
 #include "config/settings.h"
-#include "dict/tdtmd.h"
+#include "dict/dictionarydata.h"
 #include "entry/analysis.h"
 #include "entry/textdocument.h"
-#include "main/exfeditor.h"
-#include "keywords/tpnl.h"
-#include "keywords/ttlfr.h"
+#include "main/exforeditor.h"
+#include "keywords/keywordpanel.h"
+#include "keywords/keywordtextframe.h"
 #include "main/composerhookup.h"
-#include "main/mainfrm.h"
-#include "reaction/elmdlg.h"
-#include "reaction/elmfrm.h"
-#include "reaction/inpreactfrm.h"
-#include "reaction/particledlgs.h"
-#include "reaction/qntsrchdlg.h"
-#include "reaction/rctinpdlg.h"
-#include "reaction/rctinpfrm.h"
-#include "reaction/rctmoddlg.h"
-#include "reaction/rctmodfrm.h"
+#include "main/mainwindow.h"
+#include "reaction/elementdialog.h"
+#include "reaction/elementframe.h"
+#include "reaction/reactionpickerframe.h"
+#include "reaction/particledialogs.h"
+#include "reaction/quantitysearchdialogs.h"
+#include "reaction/multireactiondialog.h"
+#include "reaction/multireactioncomposer.h"
+#include "reaction/reactioncomposerdialog.h"
+#include "reaction/reactioncomposerframe.h"
 #include "reaction/reactionhookup.h"
 #include "reaction/reactionlists.h"
 #include "scriptedfilechooser.h"
@@ -66,7 +66,7 @@ int itemStartingWith(QListWidget* list, const QString& text)
 // Chooses an isotope in the element dialog that is about to open.
 void pickIsotope(int z, const QString& code, QString* caption = nullptr)
 {
-    WhenModal<TElmDlg>([z, code, caption](TElmDlg* d) {
+    WhenModal<ElementDialog>([z, code, caption](ElementDialog* d) {
         if (caption)
             *caption = d->windowTitle();
         d->frame()->elementButton(z)->click();
@@ -93,8 +93,8 @@ private:
     test::ScriptedFileChooser m_chooser;
     std::unique_ptr<QTemporaryDir> m_config;
     std::unique_ptr<QTemporaryDir> m_work;
-    std::unique_ptr<TMainFrm> m_window;
-    std::unique_ptr<TComposerHookup> m_composers;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<ComposerHookup> m_composers;
     std::unique_ptr<ReactionServices> m_services;
 
     TextDocument& doc() { return *m_window->activeDocument(); }
@@ -102,8 +102,8 @@ private:
     void open(const QString& name)
     {
         m_window = test::newTestWindow(m_prompter, m_chooser);
-        m_composers = std::make_unique<TComposerHookup>(*m_window);
-        new TReactionHookup(*m_window, *m_composers);
+        m_composers = std::make_unique<ComposerHookup>(*m_window);
+        new ReactionHookup(*m_window, *m_composers);
         m_window->show();
         const QString target = m_work->filePath(name);
         QFile::copy(kEntries + name, target);
@@ -137,7 +137,7 @@ private:
     void checkEntry(const std::vector<int>& reactionLines)
     {
         const EntryAnalysis a = AnalyseEntry(doc(), m_window->keywordLookup());
-        for (const TSubent& s : a.subents)
+        for (const SubentStructure& s : a.subents)
             QCOMPARE(SubentProblem(s), std::string());
         MemoryCodeDictionary dict;
         LoadFromDataModule(*m_window->dictionary(), dict);
@@ -184,12 +184,12 @@ private slots:
         caretTo(40); // SAMPLE of SUBENT 002
         QString title, sf1Caption, sf4Caption;
         std::vector<std::string> frameLines;
-        WhenModal<TRctModDlg>([&](TRctModDlg* d) {
+        WhenModal<ReactionComposerDialog>([&](ReactionComposerDialog* d) {
             title = d->windowTitle();
-            TRctModFrm* f = d->form();
+            ReactionComposerFrame* f = d->form();
             pickIsotope(7, QStringLiteral("7-N-14"), &sf1Caption);
             f->searchButton(Subfield::SF1)->click();
-            WhenModal<TSf2Dlg>([](TSf2Dlg* p) {
+            WhenModal<ProjectileDialog>([](ProjectileDialog* p) {
                 const int row = rowStartingWith(p->particles(), QStringLiteral("N - "));
                 QVERIFY(row >= 0);
                 p->particles()->selectRow(row);
@@ -199,7 +199,7 @@ private slots:
             chooseFromList(f->box(Subfield::SF3), QStringLiteral("P - "));
             pickIsotope(6, QStringLiteral("6-C-14"), &sf4Caption);
             f->searchButton(Subfield::SF4)->click();
-            WhenModal<TQntSrchDlg>([](TQntSrchDlg* q) {
+            WhenModal<CodeListSearchDialog>([](CodeListSearchDialog* q) {
                 QCOMPARE(q->windowTitle(), QStringLiteral("Find SF6 Parameter"));
                 q->findEdit()->setText(QStringLiteral("sig"));
                 q->findButton()->click();
@@ -239,9 +239,9 @@ private slots:
         const std::string before = doc().text();
         caretTo(40);
         bool refused = false;
-        WhenModal<TRctInpDlg>([&](TRctInpDlg* d) {
+        WhenModal<MultiReactionDialog>([&](MultiReactionDialog* d) {
             QCOMPARE(d->windowTitle(), QStringLiteral("REACTION Input (New)"));
-            TRctInpFrm* f = d->form();
+            MultiReactionComposer* f = d->form();
             QVERIFY(!f->deleteRowButton()->isEnabled());
             f->addRowButton()->click();
             QCOMPARE(f->rowCount(), 2);
@@ -284,7 +284,7 @@ private slots:
         caretTo(reaction + 2);
         bool pointer = false;
         QString title;
-        WhenModal<TRctModDlg>([&](TRctModDlg* d) {
+        WhenModal<ReactionComposerDialog>([&](ReactionComposerDialog* d) {
             title = d->windowTitle();
             pointer = d->form()->pointerBox()->isChecked();
             d->panel()->okButton()->click();
@@ -301,7 +301,7 @@ private slots:
         open(QStringLiteral("22399.x4"));
         // Process: the combinations follow the particle; Select gives one.
         {
-            TSf3Dlg d(*m_services);
+            ProcessDialog d(*m_services);
             QVERIFY(m_window->dictionary()->NotifyParticleScroll());
             const int n = rowStartingWith(d.particles(), QStringLiteral("N - "));
             QVERIFY(n >= 0);
@@ -319,20 +319,20 @@ private slots:
         QVERIFY(!m_window->dictionary()->NotifyParticleScroll());
         QVERIFY(!m_window->dictionary()->IncTbl().filtered());
         {
-            TSf7Dlg d(*m_services);
+            ParticleConsideredDialog d(*m_services);
             QVERIFY(!d.combinations()->findItems(QStringLiteral("LF+HF"), Qt::MatchExactly).isEmpty());
         }
         QCOMPARE(QString::fromStdString(m_window->dictionary()->AllowedSubfield()), QString());
         // The periodic table reaches the last element of the dictionary.
         {
-            TElmDlg d(QStringLiteral("Target"), *m_services, ElementMode::Target);
+            ElementDialog d(QStringLiteral("Target"), *m_services, ElementMode::Target);
             QVERIFY(d.frame()->elementButton(118));
             QVERIFY(d.frame()->elementButton(0)->isVisibleTo(&d));
             d.frame()->elementButton(53)->click();
             QVERIFY(d.frame()->compounds()->count() > 0);
         }
         {
-            TAllQntSrchDlg d(*m_services);
+            FindQuantitiesDialog d(*m_services);
             QCOMPARE(d.grid()->rowCount(), 886);
             d.findEdit()->setText(QStringLiteral("fy"));
             QCOMPARE(d.chosenText(), QString());
@@ -351,8 +351,8 @@ private slots:
         open(QStringLiteral("22399.x4"));
         const ReactionLists lists = FillReactionLists(*m_window->dictionary(), m_window->settings(),
                                                       ReactionListForm::Panel);
-        TReacFrm page(*m_services, lists);
-        TInpReactFrm* p = page.panel();
+        WizardReactionPage page(*m_services, lists);
+        ReactionPickerFrame* p = page.panel();
         p->box(Subfield::SF1)->setCurrentText(QStringLiteral("92-U-238"));
         p->box(Subfield::SF2)->setCurrentText(QStringLiteral("0"));
         p->box(Subfield::SF3)->setCurrentText(QStringLiteral("F"));

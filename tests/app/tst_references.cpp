@@ -1,19 +1,19 @@
 // REFERENCE, HISTORY, STATUS and MONIT-REF composers in the running window,
 // on copies of real entries and with the dictionary store beside the program.
-#include "dict/tdtmd.h"
+#include "dict/dictionarydata.h"
 #include "entry/analysis.h"
 #include "entry/clock.h"
 #include "keywords/bookkeepingdialogs.h"
-#include "keywords/codfrm.h"
-#include "keywords/infreffrm.h"
+#include "keywords/codepickerframe.h"
+#include "keywords/referenceinfoframe.h"
 #include "keywords/referencedialogs.h"
-#include "keywords/rfrnbsfrm.h"
-#include "keywords/statdlg.h"
-#include "keywords/tpnl.h"
-#include "keywords/ttlfr.h"
+#include "keywords/referencefieldframe.h"
+#include "keywords/statuscomposerdialog.h"
+#include "keywords/keywordpanel.h"
+#include "keywords/keywordtextframe.h"
 #include "main/composerhookup.h"
-#include "main/exfeditor.h"
-#include "main/mainfrm.h"
+#include "main/exforeditor.h"
+#include "main/mainwindow.h"
 #include "entrycopy.h"
 #include "scriptedprompter.h"
 #include "whenmodal.h"
@@ -36,7 +36,7 @@ using test::WhenModal;
 
 namespace {
 
-void ExpectNoProblems(const TMainFrm& w, const TextDocument& doc)
+void ExpectNoProblems(const MainWindow& w, const TextDocument& doc)
 {
     for (const auto& s : AnalyseEntry(doc, w.keywordLookup()).subents)
         QCOMPARE(QString::fromStdString(SubentProblem(s)), QString());
@@ -55,8 +55,8 @@ private slots:
 
     void init()
     {
-        m_window = std::make_unique<TMainFrm>();
-        m_hookup = std::make_unique<TComposerHookup>(*m_window);
+        m_window = std::make_unique<MainWindow>();
+        m_hookup = std::make_unique<ComposerHookup>(*m_window);
         m_window->setPrompter(&m_prompter);
         m_window->show();
         QVERIFY(m_hookup->dictionary().IsOpen());
@@ -64,7 +64,7 @@ private slots:
 
     void cleanup()
     {
-        while (ExfEditor* ed = m_window->activeEditor()) {
+        while (ExforEditor* ed = m_window->activeEditor()) {
             ed->document().setModified(false);
             m_window->closeActive();
         }
@@ -81,7 +81,7 @@ private slots:
         TextDocument& doc = open("23468.x4");
         const std::string before = doc.text();
         bool seen = false;
-        WhenModal<TRfrnDlg>([&seen](TRfrnDlg* dlg) {
+        WhenModal<ReferenceDialog>([&seen](ReferenceDialog* dlg) {
             QCOMPARE(dlg->windowTitle(), QStringLiteral("REFERENCE Edit"));
             QCOMPARE(dlg->frame()->lines(),
                      (Strings{"(J,PR/C,99,015801,2019)", "#doi:10.1103/PhysRevC.99.015801"}));
@@ -95,8 +95,8 @@ private slots:
 
         // A second reference, typed into the edited block.
         seen = false;
-        WhenModal<TRfrnDlg>([&seen](TRfrnDlg* dlg) {
-            TRfrnBsFrm* f = dlg->referenceFrame();
+        WhenModal<ReferenceDialog>([&seen](ReferenceDialog* dlg) {
+            ReferenceFieldFrame* f = dlg->referenceFrame();
             QCOMPARE(f->typeList()->currentText(), QStringLiteral("Journal"));
             QVERIFY(!f->newRecordButton()->isEnabled());
             f->codeList()->setEditText(QStringLiteral("PR/C"));
@@ -131,7 +131,7 @@ private slots:
         const ScopedClock clock({2025, 3, 5});
         TextDocument& doc = open("10333.x4");
         const std::string before = doc.text();
-        WhenModal<THistDlg>([](THistDlg* dlg) {
+        WhenModal<HistoryDialog>([](HistoryDialog* dlg) {
             QCOMPARE(dlg->frame()->lines().size(), 4u);
             QCOMPARE(dlg->dateEdit()->date(), QDate(2025, 3, 5));
             dlg->panel()->okButton()->click();
@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(doc.text(), before);
 
         m_prompter.answer(Answer::No); // the duplicate question
-        WhenModal<THistDlg>([](THistDlg* dlg) {
+        WhenModal<HistoryDialog>([](HistoryDialog* dlg) {
             QVERIFY(!dlg->newCodeButton()->isEnabled());
             dlg->codeList()->setEditText(QStringLiteral("C"));
             dlg->newCodeButton()->click();
@@ -156,7 +156,7 @@ private slots:
         edit(16);
         QCOMPARE(std::string(doc.line(19)), std::string("           (20201113A) On. 002-007 superseded. 009-015 added."));
         QCOMPARE(std::string(doc.line(20)), std::string("           (20250305C)"));
-        QCOMPARE(m_prompter.texts(), (Strings{"This code is already entered. Continue to add?", "Code doesn`t exist"}));
+        QCOMPARE(m_prompter.texts(), (Strings{"This code is already entered. Continue to add?", "Code doesn't exist"}));
         QVERIFY(m_prompter.scriptDone());
         ExpectNoProblems(*m_window, doc);
     }
@@ -167,8 +167,8 @@ private slots:
     {
         TextDocument& doc = open("30083.x4");
         const std::string before = doc.text();
-        WhenModal<TStatDlg>([](TStatDlg* dlg) {
-            TRfrnBsNewFrm* ref = dlg->referenceFrame();
+        WhenModal<StatusComposerDialog>([](StatusComposerDialog* dlg) {
+            StatusReferenceFrame* ref = dlg->referenceFrame();
             QVERIFY(!ref->referenceEdit()->isVisibleTo(dlg));
             QComboBox* list = ref->referenceList();
             QCOMPARE(list->count(), 2);
@@ -183,7 +183,7 @@ private slots:
         edit(95);
         QCOMPARE(doc.text(), before);
 
-        WhenModal<TStatDlg>([](TStatDlg* dlg) {
+        WhenModal<StatusComposerDialog>([](StatusComposerDialog* dlg) {
             dlg->picker()->list()->setEditText(QStringLiteral("DEP"));
             QCOMPARE(dlg->mode(), 1);
             QVERIFY(dlg->subaccessionGroup()->isVisibleTo(dlg));
@@ -207,7 +207,7 @@ private slots:
         // (PENTZ) and (DEP,10333003) of a subentry of 10333.
         TextDocument& other = open("10333.x4");
         const std::string text = other.text();
-        WhenModal<TStatDlg>([](TStatDlg* dlg) {
+        WhenModal<StatusComposerDialog>([](StatusComposerDialog* dlg) {
             QCOMPARE(dlg->picker()->frame()->lines(),
                      (Strings{"(PENTZ) GMA input #556", "(DEP,10333003) 800 keV absolute measurement"}));
             dlg->panel()->okButton()->click();
@@ -222,13 +222,13 @@ private slots:
     {
         // Options off: obsolete headings are hidden from the other dialogs.
         m_window->settings().obsoleteUse = false;
-        TDtMd& dict = m_hookup->dictionary();
+        DictionaryData& dict = m_hookup->dictionary();
         const Strings headings = dict.HdTbl().listNames();
         const Strings errors = dict.ErrAnlTbl().listNames();
         const bool errorFilter = dict.ErrAnlTbl().filtered();
         TextDocument& doc = open("30348.x4");
         const std::string before = doc.text();
-        WhenModal<TMntRefDlg>([](TMntRefDlg* dlg) {
+        WhenModal<MonitorReferenceDialog>([](MonitorReferenceDialog* dlg) {
             QCOMPARE(dlg->frame()->lines().size(), 3u);
             bool obsolete = false;
             for (int i = 0; i < dlg->headingList()->count(); ++i)
@@ -248,7 +248,7 @@ private slots:
         // is put back when the dialog closes.
         TextDocument& errs = open("10333.x4");
         const std::string text = errs.text();
-        WhenModal<TErrAnlDlg>([](TErrAnlDlg* dlg) {
+        WhenModal<ErrorAnalysisDialog>([](ErrorAnalysisDialog* dlg) {
             QCOMPARE(dlg->picker()->frame()->lines().size(), 14u);
             QRadioButton* user = nullptr;
             for (auto* r : dlg->findChildren<QRadioButton*>())
@@ -276,8 +276,8 @@ private:
 
     QTemporaryDir m_dir;
     test::ScriptedPrompter m_prompter;
-    std::unique_ptr<TMainFrm> m_window;
-    std::unique_ptr<TComposerHookup> m_hookup;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<ComposerHookup> m_hookup;
 };
 
 QTEST_MAIN(TestReferences)

@@ -1,6 +1,6 @@
 // The text-document seam over the editor behaves like the in-memory document.
 #include "entry/memorydocument.h"
-#include "main/exfeditor.h"
+#include "main/exforeditor.h"
 
 #include "documentconformance.h"
 
@@ -30,7 +30,7 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(int, lines);
         QFETCH(bool, lf);
-        ExfEditor ed;
+        ExforEditor ed;
         ed.loadText(text.toStdString());
         ScintillaDocument& doc = ed.document();
         QCOMPARE(doc.lineCount(), lines);
@@ -46,7 +46,7 @@ private slots:
     // several lines taken together stay valid until the next edit.
     void editsMatchTheMemoryDocument()
     {
-        ExfEditor ed;
+        ExforEditor ed;
         ScintillaDocument& doc = ed.document();
         const std::string start = "ENTRY            10001\nSUBENT        10001001\nBIB\nTITLE      X\nENDBIB\n";
         ed.loadText(start);
@@ -91,7 +91,7 @@ private slots:
 
     void caretSelectionAndUndoStep()
     {
-        ExfEditor ed;
+        ExforEditor ed;
         ScintillaDocument& doc = ed.document();
         ed.loadText("abc\ndefgh\n");
         doc.setCaret(2, 4);
@@ -127,9 +127,9 @@ private slots:
     // The behaviours both documents share (the in-memory one runs the same body).
     void conformsToTheDocumentContract()
     {
-        std::vector<std::unique_ptr<ExfEditor>> editors;
+        std::vector<std::unique_ptr<ExforEditor>> editors;
         const auto failures = test::ConformanceRun([&](std::string_view text) -> TextDocument& {
-            editors.push_back(std::make_unique<ExfEditor>());
+            editors.push_back(std::make_unique<ExforEditor>());
             editors.back()->loadText(text);
             return editors.back()->document();
         }).run();

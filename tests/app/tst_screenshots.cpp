@@ -2,9 +2,9 @@
 // region of the layout is on screen. The pictures go to $CALDERA_SCREENSHOT_DIR
 // (default: a "screenshots" folder beside the test program).
 #include "main/composerhookup.h"
-#include "main/mainfrm.h"
+#include "main/mainwindow.h"
 #include "main/statusline.h"
-#include "main/structtreeview.h"
+#include "main/structuretreeview.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,10 +32,10 @@ private slots:
 
     void bothModes()
     {
-        TMainFrm w;
+        MainWindow w;
         // As the program starts it: with the dictionary, the composers and the
         // editing aids, so the keyword bars and the dictionary panel are filled.
-        TComposerHookup hookup(w);
+        ComposerHookup hookup(w);
         w.settings().mainWindowMaximized = false;
         w.settings().mainWindowWidth = 1280;
         w.settings().mainWindowHeight = 860;

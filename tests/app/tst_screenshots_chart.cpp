@@ -4,13 +4,13 @@
 // (default: "screenshots" beside the test program).
 #include "chart/buildcurves.h"
 #include "chart/curvesource.h"
-#include "chart/taxscldlg.h"
-#include "chart/tchrtfrm.h"
-#include "chart/tcrvslctdlg.h"
-#include "chart/tdtchrtnewdlg.h"
-#include "chart/texpfmtdlg.h"
-#include "chart/timglddlg.h"
-#include "chart/tnewgrphdlg.h"
+#include "chart/axisscaledialog.h"
+#include "chart/chartframe.h"
+#include "chart/addcurvesdialog.h"
+#include "chart/tablechartdialog.h"
+#include "chart/exportformatdialog.h"
+#include "chart/backgrounddialog.h"
+#include "chart/datachartdialog.h"
 #include "datatable/datatable.h"
 #include "datatable/sectionreader.h"
 #include "entry/analysis.h"
@@ -31,7 +31,7 @@ namespace {
 
 struct Sample {
     MemoryDocument doc;
-    std::vector<TSubent> subents;
+    std::vector<SubentStructure> subents;
     explicit Sample(const char* file)
     {
         std::string text, error;
@@ -61,7 +61,7 @@ private slots:
         const Sample l0117("L0117.x4"), o0232("O0232.x4");
         const ChartEntries entries{{l0117.entry("ENTRY L0117"), o0232.entry("ENTRY O0232")}, 0};
 
-        TNewGrphDlg main([&] { return entries; }, services);
+        DataChartDialog main([&] { return entries; }, services);
         main.resize(1100, 720);
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
@@ -86,14 +86,14 @@ private slots:
         QTest::qWait(50);
         QVERIFY(main.grab().save(m_out + QStringLiteral("/chart-main-multiple.png")));
 
-        TCrvSlctDlg select(entries, m, prompter);
+        AddCurvesDialog select(entries, m, prompter);
         select.show();
         QVERIFY(QTest::qWaitForWindowExposed(&select));
         QVERIFY(select.grab().save(m_out + QStringLiteral("/chart-add-curves.png")));
 
         DataTable table;
         QVERIFY(LoadDataSection(table, l0117.doc, l0117.subents[1], quiet));
-        TDtChrtNewDlg tableChart(table, l0117.subents[1], services);
+        TableChartDialog tableChart(table, l0117.subents[1], services);
         tableChart.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tableChart));
         for (const auto& [name, index] : {std::pair{"XValCmbBx", 2}, {"YValCmbBx", 3}, {"YErrCmbBx", 4}, {"Prm1CmbBx", 1}})
@@ -104,10 +104,10 @@ private slots:
         QTest::qWait(50);
         QVERIFY(tableChart.grab().save(m_out + QStringLiteral("/chart-table-chart.png")));
 
-        TAxSclDlg scale;
+        AxisScaleDialog scale;
         scale.setFields({"0", "0.5", "0.1", "4", "#.0\"x10\"E+0##"}, {"20", "32", "2", "4", "0.#####"}, false);
-        TImgLdDlg background(services);
-        TExpFmtDlg formats;
+        BackgroundDialog background(services);
+        ExportFormatDialog formats;
         for (const auto& [dlg, name] : {std::pair<QDialog*, const char*>{&scale, "chart-scale"},
                                         {&background, "chart-background"},
                                         {&formats, "chart-export"}}) {

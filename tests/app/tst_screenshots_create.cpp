@@ -4,22 +4,22 @@
 // "screenshots" folder beside the test program).
 #include "config/settings.h"
 #include "create/subentplacement.h"
-#include "create/tdumdlg.h"
-#include "create/texfnewdlg.h"
-#include "create/texfsbnt1wzrddlg.h"
-#include "create/texfsbntdlg.h"
-#include "create/texfsbntwzrddlg.h"
-#include "create/tnewexfmstrdlg.h"
-#include "create/tsbnt1dlg.h"
-#include "create/tsbntspplwzrddlg.h"
+#include "create/dummyentrywizard.h"
+#include "create/newentryfiledialog.h"
+#include "create/subentry001wizard.h"
+#include "create/newsubentrydialog.h"
+#include "create/subentrywizard.h"
+#include "create/entrywizard.h"
+#include "create/newsubentry001dialog.h"
+#include "create/supplinfsubentrywizard.h"
 #include "datatable/datatableservices.h"
 #include "datatable/precisionstore.h"
-#include "dict/tdtmd.h"
+#include "dict/dictionarydata.h"
 #include "entry/prompter.h"
 #include "keywords/referencedictionaries.h"
-#include "keywords/ttldlg.h"
-#include "keywords/ttlfr.h"
-#include "reaction/rctmodfrm.h"
+#include "keywords/titledialogs.h"
+#include "keywords/keywordtextframe.h"
+#include "reaction/reactioncomposerframe.h"
 #include "reaction/reactionlists.h"
 #include "reaction/reactionservices.h"
 #include "screenshotdir.h"
@@ -45,15 +45,15 @@ private slots:
     {
         SilentPrompter prompter;
         int centre = 3;
-        TExfNewDlg entry(centre, prompter, {});
+        NewEntryFileDialog entry(centre, prompter, {});
         shoot(entry, "create-new-entry-file.png");
-        TSbnt1Dlg first(prompter);
+        NewSubentry001Dialog first(prompter);
         shoot(first, "create-new-subentry001.png");
         DataSubentProposal p;
         p.afterCurrentEnabled = true;
         p.afterCurrentNumber = 3;
         p.endOfFileNumber = 9;
-        TExfSbntDlg data(p, prompter);
+        NewSubentryDialog data(p, prompter);
         shoot(data, "create-new-subentry.png");
     }
 
@@ -61,8 +61,8 @@ private slots:
     void subentryWizards()
     {
         SilentPrompter prompter;
-        TSettings settings;
-        TDtMd dict(settings);
+        Settings settings;
+        DictionaryData dict(settings);
         QVERIFY(dict.Open(std::string(CALDERA_PROGRAM_DIR) + "/d4acc1.sqlite", prompter));
         ReferenceDictionaries dictionaries(&dict);
         const WizardFrameServices services{dictionaries, true, prompter};
@@ -71,7 +71,7 @@ private slots:
         p.afterCurrentNumber = 3;
         p.endOfFileNumber = 9;
 
-        TExfSbnt1WzrdDlg first(services, &dict, "10319", {});
+        Subentry001Wizard first(services, &dict, "10319", {});
         shoot(first, "create-subentry001-wizard.png");
         first.contextPage()->box(QStringLiteral("FACILITY"))->setChecked(true);
         first.contextPage()->box(QStringLiteral("METHOD"))->setChecked(true);
@@ -80,7 +80,7 @@ private slots:
 
         const ReactionServices reaction = ReactionServices::Make(dict, settings, prompter);
         const ReactionLists lists = FillReactionLists(dict, settings, ReactionListForm::Panel);
-        TExfSbntWzrdDlg data(services, &dict, reaction, lists, p, "10319", {});
+        SubentryWizard data(services, &dict, reaction, lists, p, "10319", {});
         data.contextPage()->box(QStringLiteral("STATUS"))->setChecked(true);
         shoot(data, "create-subentry-wizard.png");
         data.selectNode(1);
@@ -88,19 +88,19 @@ private slots:
 
         PrecisionStore precision;
         const DataTableServices tables{&prompter, &dict, &precision, &settings};
-        TSbntSpplWzrdDlg suppl(tables, {{"A", "C"}, {"TABLE", "APRVD"}}, p, "10319", QStringLiteral("10319.x4"), {});
+        SupplInfSubentryWizard suppl(tables, {{"A", "C"}, {"TABLE", "APRVD"}}, p, "10319", QStringLiteral("10319.x4"), {});
         shoot(suppl, "create-subentry-supplinf-wizard.png");
     }
 
     void wizards()
     {
         SilentPrompter prompter;
-        TSettings settings;
+        Settings settings;
         settings.centerId = 3;
-        TDtMd dict(settings);
+        DictionaryData dict(settings);
         QVERIFY(dict.Open(std::string(CALDERA_PROGRAM_DIR) + "/d4acc1.sqlite", prompter));
 
-        TNewExfMstrDlg wizard(dict, settings, prompter, {});
+        EntryWizard wizard(dict, settings, prompter, {});
         wizard.obligatoryPage()->titleFrame()->setLines({"Neutron capture cross sections of iron"});
         wizard.obligatoryPage()->authorFrame()->frame()->setLines({"(J.Smith,A.B.Jones)"});
         wizard.addSubentry();
@@ -121,7 +121,7 @@ private slots:
         shoot(wizard, "create-entry-wizard-common.png");
         wizard.hide();
 
-        TDumDlg dummy(dict, settings, prompter, {});
+        DummyEntryWizard dummy(dict, settings, prompter, {});
         shoot(dummy, "create-dummy-bibliography.png");
         dummy.tree()->setCurrentItem(dummy.subentryItem(2));
         shoot(dummy, "create-dummy-subentry.png");

@@ -1,27 +1,27 @@
 // Renders the data-table dialogs to PNG files in $CALDERA_SCREENSHOT_DIR
 // (default: a "screenshots" folder beside the test program).
-#include "datatable/clmntitldlg.h"
-#include "datatable/cmndlg.h"
+#include "datatable/columntitledialog.h"
+#include "datatable/commondatadialog.h"
 #include "datatable/datatablehookup.h"
-#include "datatable/dttblfrm.h"
-#include "datatable/countdlgs.h"
-#include "datatable/crctdlg.h"
-#include "datatable/editdlgs.h"
-#include "datatable/newdtdlg.h"
-#include "datatable/precisiondlgs.h"
+#include "datatable/datatableframe.h"
+#include "datatable/countdialogs.h"
+#include "datatable/wrongvaluedialog.h"
+#include "datatable/tableoperationdialogs.h"
+#include "datatable/datatabledialog.h"
+#include "datatable/precisiondialogs.h"
 #include "datatable/precisionstore.h"
 #include "datatable/reformat.h"
-#include "datatable/prszfrm.h"
-#include "datatable/sortdlg.h"
-#include "datatable/tstsetdlg.h"
+#include "datatable/precisionframe.h"
+#include "datatable/entrytabledialogs.h"
+#include "datatable/validationoptionsdialog.h"
 #include "datatable/sectioninput.h"
 #include "entry/analysis.h"
 #include "entry/memorydocument.h"
 #include "entry/textfile.h"
-#include "keywords/tpnl.h"
-#include "datatable/hdfrm.h"
-#include "dict/tdtmd.h"
-#include "main/mainfrm.h"
+#include "keywords/keywordpanel.h"
+#include "datatable/columntitleframe.h"
+#include "dict/dictionarydata.h"
+#include "main/mainwindow.h"
 #include "screenshotdir.h"
 #include "scriptedprompter.h"
 
@@ -45,14 +45,14 @@ private slots:
         QVERIFY(m_config.isValid());
         qputenv("CALDERA_CONFIG_DIR", m_config.path().toLocal8Bit());
         m_out = test::ScreenshotDir();
-        m_window = std::make_unique<TMainFrm>();
+        m_window = std::make_unique<MainWindow>();
         m_window->openDictionary();
-        m_tables = new TDataTableHookup(*m_window);
+        m_tables = new DataTableHookup(*m_window);
     }
 
     void columnTitle()
     {
-        TClmnTitlDlg dlg(TitleMode::Add, m_window->dictionary(), m_prompter);
+        ColumnTitleDialog dlg(TitleMode::Add, m_window->dictionary(), m_prompter);
         dlg.frame()->setTitle(QStringLiteral("EN"), QStringLiteral("MEV"));
         shoot(dlg, "column-title");
     }
@@ -68,7 +68,7 @@ private slots:
             lines.emplace_back(doc.line(L));
         for (const auto& s : a.subents)
             labels.push_back(s.subaccession);
-        TNewDtDlg dlg(m_tables->services());
+        DataTableDialog dlg(m_tables->services());
         QVERIFY(TableFromSectionLines(dlg.table(), "DATA", lines, m_prompter));
         dlg.setCurrentSubentText(QStringLiteral("10319002"));
         dlg.setSaveChoices(DataSaveChoicesFor(a, 34), labels);
@@ -79,7 +79,7 @@ private slots:
 
     void common()
     {
-        TCmnDlg dlg(m_tables->services());
+        CommonDataDialog dlg(m_tables->services());
         QVERIFY(TableFromSectionLines(dlg.table(), "COMMON",
                                       {"COMMON               3          3", "EN         EN-RSL     EN-ERR",
                                        "MEV        KEV        KEV", " 7.55       260.       30.", "ENDCOMMON"},
@@ -102,25 +102,25 @@ private slots:
         }
         QVERIFY(TableFromSectionLines(t, "DATA", lines, m_prompter));
         {
-            TInpRowDlg dlg(QStringLiteral("Insert Rows"), QStringLiteral("Current row : 2"),
+            RowCountDialog dlg(QStringLiteral("Insert Rows"), QStringLiteral("Current row : 2"),
                            QStringLiteral("Number of Rows to Insert"));
             shoot(dlg, "insert-rows");
         }
         {
-            TDelRwDlg dlg(2, 6, m_prompter);
+            DeleteRowsDialog dlg(2, 6, m_prompter);
             shoot(dlg, "delete-rows");
         }
         {
-            TDelClmnDlg dlg(2, 4, m_prompter);
+            DeleteColumnsDialog dlg(2, 4, m_prompter);
             shoot(dlg, "delete-columns");
         }
         {
-            TAssignDlg dlg(t, 3, m_prompter);
+            ColumnValueDialog dlg(t, 3, m_prompter);
             dlg.constantEdit()->setText(QStringLiteral("0.5"));
             shoot(dlg, "set-value");
         }
         {
-            TCulcDlg dlg(t, m_tables->precision().working, m_prompter);
+            ColumnCalculationDialog dlg(t, m_tables->precision().working, m_prompter);
             dlg.argumentBox()->setCurrentIndex(3);
             dlg.resultBox()->setCurrentIndex(3);
             dlg.baseBox()->setCurrentIndex(2);
@@ -128,16 +128,16 @@ private slots:
             shoot(dlg, "calculate");
         }
         {
-            TPstDlg dlg(t, QStringLiteral("18.  1.9  0.5  3.5\n20.  2.0  0.48 3.6"), m_prompter);
+            PasteDialog dlg(t, QStringLiteral("18.  1.9  0.5  3.5\n20.  2.0  0.48 3.6"), m_prompter);
             shoot(dlg, "paste");
         }
         {
-            TDtSrtDlg dlg(t);
+            TableSortDialog dlg(t);
             dlg.keyBox(0)->setCurrentIndex(1);
             shoot(dlg, "table-sort");
         }
         {
-            TPrcDlg dlg(QStringLiteral("Prescision for column DATA-CM"));
+            ColumnPrecisionDialog dlg(QStringLiteral("Precision for column DATA-CM"));
             PrecisionOptions o;
             o.decimal = 3;
             dlg.frame()->load(o);
@@ -146,16 +146,16 @@ private slots:
         {
             PrecisionStore store;
             QVERIFY(PrepareTablePrecision(t, store));
-            TPrsTblDlg dlg(t, store, nullptr, m_prompter);
+            TablePrecisionDialog dlg(t, store, nullptr, m_prompter);
             dlg.list()->setCurrentItem(dlg.list()->topLevelItem(2));
             shoot(dlg, "table-precision");
         }
         {
-            TTstSetDlg dlg(t, m_prompter);
+            ValidationOptionsDialog dlg(t, m_prompter);
             shoot(dlg, "validation-options");
         }
         {
-            TCrctDlg dlg(MakeCorrectionRequest(t, 1, 3, KindMessage(kKindAngle), "190."));
+            WrongValueDialog dlg(MakeCorrectionRequest(t, 1, 3, KindMessage(kKindAngle), "190."));
             shoot(dlg, "wrong-value");
         }
     }
@@ -171,13 +171,13 @@ private slots:
         source.prompter = &m_prompter;
         source.entryText = QStringLiteral("ENTRY 30950");
         {
-            TSortDlg dlg(source);
+            DataSortDialog dlg(source);
             dlg.subentBox()->setCurrentIndex(1);
             dlg.keyBox(0)->setCurrentIndex(1);
             shoot(dlg, "main-sort");
         }
         {
-            TChckDgtDlg dlg(source);
+            EqualAbscissaDialog dlg(source);
             dlg.subentBox()->setCurrentIndex(1);
             dlg.keyBox(0)->setCurrentIndex(dlg.keyBox(0)->findText(QStringLiteral("ELEMENT")));
             dlg.checkButton()->click();
@@ -198,8 +198,8 @@ private:
     QTemporaryDir m_config;
     QString m_out;
     test::ScriptedPrompter m_prompter;
-    std::unique_ptr<TMainFrm> m_window;
-    TDataTableHookup* m_tables = nullptr;
+    std::unique_ptr<MainWindow> m_window;
+    DataTableHookup* m_tables = nullptr;
 };
 
 QTEST_MAIN(TestScreenshotsDataTable)

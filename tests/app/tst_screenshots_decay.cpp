@@ -3,19 +3,19 @@
 // $CALDERA_SCREENSHOT_DIR (default: a "screenshots" folder beside the test
 // program), filled from the store beside the program.
 #include "config/settings.h"
-#include "dict/tdtmd.h"
-#include "keywords/assmdlg.h"
-#include "keywords/comnfrm.h"
-#include "keywords/decfrm.h"
-#include "keywords/hlfdlg.h"
-#include "keywords/lvlprpdlg.h"
-#include "keywords/mntdlg.h"
-#include "keywords/prtdetdlg.h"
-#include "keywords/rddetdlg.h"
-#include "keywords/secdlg.h"
-#include "keywords/smpldlg.h"
-#include "keywords/ttlfr.h"
-#include "reaction/inpreactfrm.h"
+#include "dict/dictionarydata.h"
+#include "keywords/assumeddialogs.h"
+#include "keywords/commoncolumnsframe.h"
+#include "keywords/decaydialogs.h"
+#include "keywords/halflifedialog.h"
+#include "keywords/levelpropdialog.h"
+#include "keywords/monitordialog.h"
+#include "keywords/partdetdialog.h"
+#include "keywords/raddetdialog.h"
+#include "keywords/secondaryfielddialog.h"
+#include "keywords/sampledialog.h"
+#include "keywords/keywordtextframe.h"
+#include "reaction/reactionpickerframe.h"
 #include "reaction/reactionlists.h"
 #include "scriptedprompter.h"
 
@@ -34,9 +34,9 @@ class TestScreenshotsDecay : public QObject {
 private:
     QString m_out;
     QTemporaryDir m_config;
-    TSettings m_settings;
+    Settings m_settings;
     test::ScriptedPrompter m_prompter;
-    std::unique_ptr<TDtMd> m_dict;
+    std::unique_ptr<DictionaryData> m_dict;
     std::unique_ptr<ReactionServices> m_services;
 
     void save(QWidget& w, const char* name)
@@ -54,7 +54,7 @@ private slots:
         m_out = qEnvironmentVariable("CALDERA_SCREENSHOT_DIR",
                                      QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots"));
         QDir().mkpath(m_out);
-        m_dict = std::make_unique<TDtMd>(m_settings);
+        m_dict = std::make_unique<DictionaryData>(m_settings);
         QVERIFY(m_dict->Open(std::string(CALDERA_PROGRAM_DIR) + "/d4acc1.sqlite", m_prompter));
         m_services = std::make_unique<ReactionServices>(ReactionServices::Make(*m_dict, m_settings, m_prompter));
     }
@@ -62,8 +62,8 @@ private slots:
     void decay()
     {
         {
-            TDecDlg d(*m_services);
-            TDecFrm* f = d.decay();
+            DecayDataDialog d(*m_services);
+            DecayDataFrame* f = d.decay();
             f->nuclide->setEditText(QStringLiteral("27-CO-60"));
             f->number->setText(QStringLiteral("5.27"));
             f->unit->setEditText(QStringLiteral("YR"));
@@ -74,24 +74,24 @@ private slots:
             save(d, "decay-data.png");
         }
         {
-            TDecMonDlg d(*m_services);
+            DecayMonitorDialog d(*m_services);
             d.decay()->useHeading->setChecked(true);
             save(d, "decay-mon.png");
         }
         {
-            THlfDlg d(*m_services);
+            HalfLifeDialog d(*m_services);
             d.halfLife()->nuclide->setEditText(QStringLiteral("27-CO-60"));
             d.halfLife()->newRecord->click();
             save(d, "half-life.png");
         }
         {
             const ReactionLists lists = FillReactionLists(*m_dict, m_settings, ReactionListForm::Panel);
-            TMntDlg d(*m_services, lists, false);
+            MonitorDialog d(*m_services, lists, false);
             d.monitor()->usePointer->setChecked(true);
             d.monitor()->useHeading->setChecked(true);
             d.resize(1200, 760);
             save(d, "monitor.png");
-            TAssmDlg a(*m_services, lists);
+            AssumedDialog a(*m_services, lists);
             a.resize(1200, 700);
             save(a, "assumed.png");
         }
@@ -100,18 +100,18 @@ private slots:
     void detection()
     {
         {
-            TRdDetDlg d(*m_services, false);
+            RadDetDialog d(*m_services, false);
             d.radDet()->nuclide->setEditText(QStringLiteral("27-CO-55"));
             d.radDet()->radiation->setEditText(QStringLiteral("DG"));
             d.radDet()->newRecord->click();
             save(d, "rad-det.png");
         }
         {
-            TPrtDetDlg d(*m_services);
+            PartDetDialog d(*m_services);
             save(d, "part-det.png");
         }
         {
-            TLvlPrpDlg d(*m_services);
+            LevelPropDialog d(*m_services);
             d.level()->nuclide->setEditText(QStringLiteral("26-FE-56"));
             d.level()->eLvl->setText(QStringLiteral("0.847"));
             d.level()->spin->setText(QStringLiteral("2"));
@@ -125,19 +125,19 @@ private slots:
     {
         const char* names[] = {"ang-sec.png", "en-sec.png", "mom-sec.png"};
         for (int kind = 0; kind < 3; ++kind) {
-            TSecDlg d(*m_services, kind);
+            SecondaryFieldDialog d(*m_services, kind);
             save(d, names[kind]);
         }
         {
-            TSmplDlg d(*m_services);
+            SampleDialog d(*m_services);
             save(d, "sample.png");
         }
         {
-            TMscDlg d(*m_services);
+            MiscColumnDialog d(*m_services);
             save(d, "misc-col.png");
         }
         {
-            TComnFrm f(m_dict.get(), m_prompter);
+            CommonColumnsFrame f(m_dict.get(), m_prompter);
             f.resize(640, 300);
             save(f, "common-columns.png");
         }

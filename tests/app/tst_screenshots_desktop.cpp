@@ -2,14 +2,14 @@
 // $CALDERA_SCREENSHOT_DIR (default: a "screenshots" folder beside the test
 // program).
 #include "config/settings.h"
-#include "config/tdlgoptpath.h"
-#include "config/tdlgsrchpath.h"
-#include "config/tedtsetdlg.h"
-#include "config/ttooldlg.h"
+#include "config/directorysetsdialog.h"
+#include "config/pathsearchdialog.h"
+#include "config/editoroptionsdialog.h"
+#include "config/customisedialog.h"
 #include "entry/prompter.h"
 #include "help/helpviewer.h"
-#include "help/thlpfrm.h"
-#include "spell/tspldlg.h"
+#include "help/helpdialog.h"
+#include "spell/spellcheckdialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,20 +35,20 @@ private slots:
         m_out = qEnvironmentVariable("CALDERA_SCREENSHOT_DIR",
                                      QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots"));
         QDir().mkpath(m_out);
-        m_settings = TSettings::Defaults(MakeProgramPaths(QDir::tempPath().toStdString(), QDir::tempPath().toStdString()));
+        m_settings = Settings::Defaults(MakeProgramPaths(QDir::tempPath().toStdString(), QDir::tempPath().toStdString()));
         m_settings.lastOpenCatalog = QDir::homePath().toStdString();
     }
 
     void spellChecker()
     {
-        TSplDlg d;
+        SpellCheckDialog d;
         d.fill("Determinaton", {"Determination", "Determinations", "Predetermination"});
         save(d, "spell-checker.png");
     }
 
     void helpBrowser()
     {
-        THlpFrm f;
+        HelpDialog f;
         f.showPage(HelpPage(HelpBook::Exfor, QStringLiteral("Record_layout")),
                    HelpPage(HelpBook::Exfor, QStringLiteral("index")));
         save(f, "help-browser.png");
@@ -57,13 +57,13 @@ private slots:
     void options()
     {
         SilentPrompter prompter;
-        TDlgOptPath paths(m_settings, prompter);
+        DirectorySetsDialog paths(m_settings, prompter);
         save(paths, "directory-sets.png");
-        TDlgSrchPath search(QDir::tempPath());
+        PathSearchDialog search(QDir::tempPath());
         save(search, "path-search.png");
-        TEdtSetDlg editor(m_settings, {});
+        EditorOptionsDialog editor(m_settings, {});
         save(editor, "editor-options.png");
-        TToolDlg tools(m_settings);
+        CustomiseDialog tools(m_settings);
         save(tools, "customise-toolbars.png");
         tools.pages()->setCurrentIndex(1);
         save(tools, "customise-buttons.png");
@@ -71,7 +71,7 @@ private slots:
 
 private:
     QString m_out;
-    TSettings m_settings;
+    Settings m_settings;
 };
 
 QTEST_MAIN(TestScreenshotsDesktop)

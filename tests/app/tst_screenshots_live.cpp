@@ -5,10 +5,10 @@
 #include "live/livehookup.h"
 #include "live/livemarks.h"
 #include "main/composerhookup.h"
-#include "main/exfeditor.h"
-#include "main/mainfrm.h"
+#include "main/exforeditor.h"
+#include "main/mainwindow.h"
 #include "screenshotdir.h"
-#include "tools/terrfrm.h"
+#include "tools/checkresultframe.h"
 #include "testwindow.h"
 #include "tools/toolshookup.h"
 
@@ -43,19 +43,19 @@ private slots:
         const QString path = QDir(m_config.path()).filePath(QStringLiteral("21798.x4"));
         QVERIFY(WriteFileAtomic(path.toStdString(), text, error));
 
-        TMainFrm w;
-        TComposerHookup composers(w);
-        auto* tools = new TToolsHookup(w);
-        auto* live = new TLiveHookup(w, tools->entryResults());
+        MainWindow w;
+        ComposerHookup composers(w);
+        auto* tools = new ToolsHookup(w);
+        auto* live = new LiveHookup(w, tools->entryResults());
         w.settings().mainWindowMaximized = false;
         w.settings().mainWindowWidth = 1280;
         w.settings().mainWindowHeight = 860;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QSignalSpy applied(live, &TLiveHookup::resultApplied);
+        QSignalSpy applied(live, &LiveHookup::resultApplied);
         w.openFiles({path});
         QVERIFY(applied.wait(10000));
-        ExfEditor* ed = w.activeEditor();
+        ExforEditor* ed = w.activeEditor();
         QVERIFY(!live->findings(ed).empty());
         QVERIFY(tools->entryResults()->isShown());
         QVERIFY(tools->entryResults()->liveGrid()->rowCount() > 0);

@@ -1,16 +1,16 @@
 // Renders the office dialogs to PNG files in $CALDERA_SCREENSHOT_DIR
 // (default: a "screenshots" folder beside the test program).
-#include "datatable/dttblfrm.h"
+#include "datatable/datatableframe.h"
 #include "datatable/precisionstore.h"
-#include "main/mainfrm.h"
+#include "main/mainwindow.h"
 #include "office/officeservice.h"
-#include "supplinf/tdlgsplchrt.h"
-#include "supplinf/tdlgsplinf.h"
-#include "supplinf/tprcspldlg.h"
-#include "office/previewdlg.h"
+#include "supplinf/supplinfchartdialog.h"
+#include "supplinf/supplinfdialog.h"
+#include "supplinf/supplinfprecisiondialog.h"
+#include "office/filepreviewdialog.h"
 #include "office/qtofficefiles.h"
-#include "office/texprttbldlg.h"
-#include "office/timpnewdlg.h"
+#include "office/tableexportdialog.h"
+#include "office/tableimportdialog.h"
 #include "screenshotdir.h"
 #include "scriptedfilechooser.h"
 #include "scriptedprompter.h"
@@ -39,7 +39,7 @@ private slots:
     {
         QFETCH(QString, format);
         OfficeService office(m_files, m_opener, m_prompter);
-        TImpNewDlg dlg(office, m_prompter, m_chooser, m_folder, false);
+        TableImportDialog dlg(office, m_prompter, m_chooser, m_folder, false);
         dlg.findChild<QRadioButton*>(format)->click();
         if (format == QStringLiteral("FrmtWordRb"))
             dlg.findChild<QRadioButton*>(QStringLiteral("WrdTblRb"))->click();
@@ -49,7 +49,7 @@ private slots:
 
     void exportDialog()
     {
-        TExprtTblDlg dlg(m_prompter, m_chooser, m_folder);
+        TableExportDialog dlg(m_prompter, m_chooser, m_folder);
         dlg.findChild<QRadioButton*>(QStringLiteral("FrmtExclRb"))->click();
         shoot(dlg, QStringLiteral("office-table-export"));
     }
@@ -61,13 +61,13 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("EN         DATA       DATA-ERR\nMEV        MB         MB\n1.5        120.       6.\n2.         135.       7.\n");
         f.close();
-        TPreviewDlg dlg(f.fileName(), m_prompter);
+        FilePreviewDialog dlg(f.fileName(), m_prompter);
         shoot(dlg, QStringLiteral("office-preview"));
     }
 
     void supplInf()
     {
-        TSettings settings;
+        Settings settings;
         PrecisionStore precision;
         DataTableServices services{&m_prompter, nullptr, &precision, &settings};
         SupplInf content;
@@ -79,14 +79,14 @@ private slots:
         content.table.setCell(1, 2, "1.5");
         content.table.setCell(2, 2, "0.98");
         content.table.setCell(3, 2, "0.02");
-        TDlgSplInf dlg(content, services, [](DataTable&, QWidget*) { return false; },
+        SupplInfDialog dlg(content, services, [](DataTable&, QWidget*) { return false; },
                        [](DataTable&, QWidget*) { return false; });
         shoot(dlg, QStringLiteral("office-suppl-inf"));
     }
 
     void supplInfPrecision()
     {
-        TPrcSplDlg dlg(QStringLiteral("Data Precision of  Column E (MEV)"), true);
+        SupplInfPrecisionDialog dlg(QStringLiteral("Data Precision of  Column E (MEV)"), true);
         shoot(dlg, QStringLiteral("office-suppl-inf-precision"));
     }
 
@@ -102,7 +102,7 @@ private slots:
             content.table.setCell(2, r + 2, std::to_string(0.3 + r * 0.1 - r * r * 0.004));
         }
         ChartServices services{&m_prompter, &m_chooser, &m_folder, nullptr};
-        TDlgSplChrt dlg(content, services);
+        SupplInfChartDialog dlg(content, services);
         dlg.xBox()->setCurrentIndex(1);
         dlg.yBox()->setCurrentIndex(2);
         dlg.plot();

@@ -2,18 +2,18 @@
 // $CALDERA_SCREENSHOT_DIR (default: a "screenshots" folder beside the test
 // program), filled from the store beside the program.
 #include "config/settings.h"
-#include "dict/tdtmd.h"
-#include "reaction/elmdlg.h"
-#include "reaction/elmfrm.h"
-#include "reaction/inpreactfrm.h"
-#include "reaction/particledlgs.h"
-#include "reaction/qntsrchdlg.h"
-#include "reaction/rctinpdlg.h"
-#include "reaction/rctinpfrm.h"
-#include "reaction/rctmoddlg.h"
-#include "reaction/rctmodfrm.h"
+#include "dict/dictionarydata.h"
+#include "reaction/elementdialog.h"
+#include "reaction/elementframe.h"
+#include "reaction/reactionpickerframe.h"
+#include "reaction/particledialogs.h"
+#include "reaction/quantitysearchdialogs.h"
+#include "reaction/multireactiondialog.h"
+#include "reaction/multireactioncomposer.h"
+#include "reaction/reactioncomposerdialog.h"
+#include "reaction/reactioncomposerframe.h"
 #include "reaction/reactionlists.h"
-#include "keywords/ttlfr.h"
+#include "keywords/keywordtextframe.h"
 #include "scriptedprompter.h"
 
 #include <QComboBox>
@@ -29,9 +29,9 @@ class TestScreenshotsReaction : public QObject {
 private:
     QString m_out;
     QTemporaryDir m_config;
-    TSettings m_settings;
+    Settings m_settings;
     test::ScriptedPrompter m_prompter;
-    std::unique_ptr<TDtMd> m_dict;
+    std::unique_ptr<DictionaryData> m_dict;
     std::unique_ptr<ReactionServices> m_services;
 
     void save(QWidget& w, const char* name)
@@ -49,7 +49,7 @@ private slots:
         m_out = qEnvironmentVariable("CALDERA_SCREENSHOT_DIR",
                                      QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots"));
         QDir().mkpath(m_out);
-        m_dict = std::make_unique<TDtMd>(m_settings);
+        m_dict = std::make_unique<DictionaryData>(m_settings);
         QVERIFY(m_dict->Open(std::string(CALDERA_PROGRAM_DIR) + "/d4acc1.sqlite", m_prompter));
         m_services = std::make_unique<ReactionServices>(ReactionServices::Make(*m_dict, m_settings, m_prompter));
     }
@@ -58,7 +58,7 @@ private slots:
     {
         {
             const ReactionLists lists = FillReactionLists(*m_dict, m_settings, ReactionListForm::Single);
-            TRctModDlg dlg(*m_services, lists);
+            ReactionComposerDialog dlg(*m_services, lists);
             dlg.form()->box(Subfield::SF1)->setCurrentText(QStringLiteral("92-U-235"));
             dlg.form()->box(Subfield::SF2)->setCurrentText(QStringLiteral("N"));
             dlg.form()->box(Subfield::SF3)->setCurrentText(QStringLiteral("F"));
@@ -68,13 +68,13 @@ private slots:
         }
         {
             const ReactionLists lists = FillReactionLists(*m_dict, m_settings, ReactionListForm::MultiRow);
-            TRctInpDlg dlg(*m_services, lists);
+            MultiReactionDialog dlg(*m_services, lists);
             dlg.form()->setRowCount(2);
             save(dlg, "reaction-input-new.png");
         }
         {
             const ReactionLists lists = FillReactionLists(*m_dict, m_settings, ReactionListForm::Panel);
-            TReacFrm page(*m_services, lists);
+            WizardReactionPage page(*m_services, lists);
             page.resize(1000, 520);
             save(page, "reaction-panel.png");
         }
@@ -83,29 +83,29 @@ private slots:
     void lookups()
     {
         {
-            TElmDlg d(QStringLiteral("Target Nucleus (SF1)"), *m_services, ElementMode::Target);
+            ElementDialog d(QStringLiteral("Target Nucleus (SF1)"), *m_services, ElementMode::Target);
             d.frame()->listElement(92);
             d.resize(900, 480);
             save(d, "reaction-element.png");
         }
         {
-            TSf2Dlg d(*m_services);
+            ProjectileDialog d(*m_services);
             save(d, "reaction-sf2.png");
         }
         {
-            TSf3Dlg d(*m_services);
+            ProcessDialog d(*m_services);
             save(d, "reaction-sf3.png");
         }
         {
-            TSf7Dlg d(*m_services);
+            ParticleConsideredDialog d(*m_services);
             save(d, "reaction-sf7.png");
         }
         {
-            TQntSrchDlg d(QStringLiteral("Find SF6 Parameter"), m_services->codeListPath("allSF6.txt"), m_prompter);
+            CodeListSearchDialog d(QStringLiteral("Find SF6 Parameter"), m_services->codeListPath("allSF6.txt"), m_prompter);
             save(d, "reaction-find-sf6.png");
         }
         {
-            TAllQntSrchDlg d(*m_services);
+            FindQuantitiesDialog d(*m_services);
             save(d, "reaction-quantities.png");
         }
     }

@@ -3,16 +3,16 @@
 // pictures go to $CALDERA_SCREENSHOT_DIR (default: "screenshots" beside the
 // test program).
 #include "config/settings.h"
-#include "dict/tdtmd.h"
+#include "dict/dictionarydata.h"
 #include "keywords/bookkeepingdialogs.h"
-#include "keywords/codfrm.h"
-#include "keywords/infreffrm.h"
+#include "keywords/codepickerframe.h"
+#include "keywords/referenceinfoframe.h"
 #include "keywords/referencedialogs.h"
 #include "keywords/referencedictionaries.h"
-#include "keywords/rfrnbsfrm.h"
-#include "keywords/statdlg.h"
-#include "keywords/tpnl.h"
-#include "keywords/ttlfr.h"
+#include "keywords/referencefieldframe.h"
+#include "keywords/statuscomposerdialog.h"
+#include "keywords/keywordpanel.h"
+#include "keywords/keywordtextframe.h"
 #include "screenshotdir.h"
 #include "scriptedprompter.h"
 
@@ -40,7 +40,7 @@ private slots:
     {
         ReferenceDictionaries d(&m_md);
         {
-            TRfrnDlg dlg(d, true, m_prompter);
+            ReferenceDialog dlg(d, true, m_prompter);
             dlg.panel()->setPositionText(QStringLiteral("SUBENT 12345001, BIB"));
             dlg.frame()->setLines({"(J,PR/C,99,015801,2019)", "#doi:10.1103/PhysRevC.99.015801"});
             dlg.referenceFrame()->codeList()->setEditText(QStringLiteral("PR/C - Physical Review, Part C"));
@@ -48,13 +48,13 @@ private slots:
             save(dlg, "reference.png");
         }
         {
-            TRelRefDlg dlg(d, true, m_prompter);
+            RelRefDialog dlg(d, true, m_prompter);
             dlg.frame()->setLines({"(I,C0860001,R.J.S.Brown+,J,PR,88,253,1952)"});
             dlg.codeList()->setEditText(QStringLiteral("I - Reference to experimental instruments"));
             save(dlg, "rel-ref.png");
         }
         {
-            TMntRefDlg dlg(d, true, m_prompter);
+            MonitorReferenceDialog dlg(d, true, m_prompter);
             dlg.frame()->setLines({"((MONIT1),L.Hussain+,J,PR/C,1,1233,1970)", "(,,3,ENDF/B-VIII,,2017)"});
             dlg.infoFrame()->pages()->setCurrentIndex(1);
             save(dlg, "monit-ref.png");
@@ -65,7 +65,7 @@ private slots:
     {
         ReferenceDictionaries d(&m_md);
         {
-            THistDlg dlg(d.source("HistTbl"), m_prompter);
+            HistoryDialog dlg(d.source("HistTbl"), m_prompter);
             dlg.frame()->setLines({"(19740308C)", "(20250305A) Corrected."});
             save(dlg, "history.png");
         }
@@ -75,7 +75,7 @@ private slots:
             sources.single = false;
             sources.references = {"J,NIM,44,292,196610", "R,NIJS-R-470,196511"};
             sources.reference = sources.references.front();
-            TStatDlg dlg(d.source("StTbl"), sources, true, m_prompter);
+            StatusComposerDialog dlg(d.source("StTbl"), sources, true, m_prompter);
             dlg.picker()->frame()->setLines({"(TABLE,,F.Cvelbar+,J,NIM,44,292,196610) Table 2"});
             save(dlg, "status-table.png");
             dlg.picker()->list()->setEditText(QStringLiteral("DEP"));
@@ -83,17 +83,17 @@ private slots:
             save(dlg, "status-dep.png");
         }
         {
-            TFlgDlg dlg(m_prompter);
+            FlagsDialog dlg(m_prompter);
             dlg.frame()->setLines({"(1.) Small paraffin cube (P)"});
             save(dlg, "flag.png");
         }
         {
-            TYearDlg dlg(m_prompter);
+            ExpYearDialog dlg(m_prompter);
             dlg.frame()->setLines({"(1966) measurements from 1964 to 1967"});
             save(dlg, "exp-year.png");
         }
         {
-            TErrAnlDlg dlg(d.source("ErrAnlTbl"), true, m_prompter);
+            ErrorAnalysisDialog dlg(d.source("ErrAnlTbl"), true, m_prompter);
             dlg.picker()->frame()->setLines({"(ERR-S,0.5,2.,U) Statistics", "(ERR-1,1.) Sample mass"});
             dlg.minimumEdit()->setText(QStringLiteral("0.5"));
             save(dlg, "err-analys.png");
@@ -111,8 +111,8 @@ private:
     QTemporaryDir m_config;
     QString m_out;
     test::ScriptedPrompter m_prompter;
-    TSettings m_settings = TSettings::Defaults(MakeProgramPaths("/prog", "/cfg"));
-    TDtMd m_md{m_settings};
+    Settings m_settings = Settings::Defaults(MakeProgramPaths("/prog", "/cfg"));
+    DictionaryData m_md{m_settings};
 };
 
 QTEST_MAIN(TestScreenshotsReferences)

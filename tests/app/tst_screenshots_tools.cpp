@@ -4,14 +4,14 @@
 // test program).
 #include "config/settings.h"
 #include "dict/datasetcodesource.h"
-#include "dict/dictbrwdlg.h"
-#include "dict/tdtmd.h"
+#include "dict/dictionarybrowserdialog.h"
+#include "dict/dictionarydata.h"
 #include "entry/textfile.h"
 #include "keywords/bookkeepingdialogs.h"
 #include "keywords/referencedictionaries.h"
-#include "keywords/tpnl.h"
-#include "keywords/ttlfr.h"
-#include "tools/tx4viewfrm.h"
+#include "keywords/keywordpanel.h"
+#include "keywords/keywordtextframe.h"
+#include "tools/x4plusviewerdialog.h"
 #include "screenshotdir.h"
 #include "scriptedprompter.h"
 
@@ -47,7 +47,7 @@ private slots:
                                                 "/entries/A1224.x4' '")
             + page.toStdString() + "'";
         QCOMPARE(std::system(command.c_str()), 0);
-        TX4ViewFrm frm(nullptr);
+        X4PlusViewerDialog frm(nullptr);
         QVERIFY(frm.showPage(page));
         QVERIFY(frm.browser()->toPlainText().contains(QStringLiteral("A1224")));
         save(frm, "x4-viewer.png");
@@ -56,7 +56,7 @@ private slots:
     void dictionaryBrowser()
     {
         ModuleBrowseSource source(m_md);
-        TDictBrwDlg dlg(source, true, true, true);
+        DictionaryBrowserDialog dlg(source, true, true, true);
         dlg.indexGrid()->setCurrentCell(2, 0); // 3 - Institutes: long expansions
         save(dlg, "dictionary-browser.png");
         QCOMPARE(dlg.contextGrid()->horizontalScrollBar()->value(), 0);
@@ -65,7 +65,7 @@ private slots:
     void composerOpenedByEdit()
     {
         ReferenceDictionaries d(&m_md);
-        THistDlg dlg(d.source("HistTbl"), m_prompter);
+        HistoryDialog dlg(d.source("HistTbl"), m_prompter);
         dlg.frame()->setLines({"(19740308C)", "(20250305A) Corrected."});
         dlg.panel()->setOptionsVisible(false);
         save(dlg, "history-edit.png");
@@ -82,8 +82,8 @@ private:
     QTemporaryDir m_config;
     QString m_out;
     test::ScriptedPrompter m_prompter;
-    TSettings m_settings = TSettings::Defaults(MakeProgramPaths("/prog", "/cfg"));
-    TDtMd m_md{m_settings};
+    Settings m_settings = Settings::Defaults(MakeProgramPaths("/prog", "/cfg"));
+    DictionaryData m_md{m_settings};
 };
 
 QTEST_MAIN(TestScreenshotsTools)

@@ -3,14 +3,14 @@
 // $CALDERA_SCREENSHOT_DIR (default: a "screenshots" folder beside the test
 // program).
 #include "entry/prompter.h"
-#include "main/mainfrm.h"
-#include "main/structtreeview.h"
+#include "main/mainwindow.h"
+#include "main/structuretreeview.h"
 #include "trans/newtrans.h"
-#include "trans/tnewtrnsdlg.h"
+#include "trans/newexchangefiledialog.h"
 #include "trans/transdocument.h"
 #include "trans/transedit.h"
 #include "trans/transhookup.h"
-#include "trans/ttrnsinfdlg.h"
+#include "trans/transinformationdialog.h"
 #include "tools/toolshookup.h"
 #include "screenshotdir.h"
 
@@ -56,9 +56,9 @@ private slots:
 
     void transModeAndDialogs()
     {
-        TMainFrm w;
-        new TToolsHookup(w);
-        auto* hookup = new TTransHookup(w);
+        MainWindow w;
+        new ToolsHookup(w);
+        auto* hookup = new TransHookup(w);
         w.settings().mainWindowMaximized = false;
         w.settings().mainWindowWidth = 1280;
         w.settings().mainWindowHeight = 860;
@@ -79,7 +79,7 @@ private slots:
         int centre = 3;
         std::string entryFolder;
         {
-            TNewTrnsDlg dlg(form, centre, entryFolder, w.prompter(), w.fileChooser(), &w);
+            NewExchangeFileDialog dlg(form, centre, entryFolder, w.prompter(), w.fileChooser(), &w);
             QCOMPARE(dlg.entryList()->topLevelItemCount(), 3);
             QString title;
             grabModal(m_out + QStringLiteral("/trans-new-exchange-file.png"), &title);
@@ -95,7 +95,7 @@ private slots:
             QCOMPARE(title, QStringLiteral("Add Position in TRANS"));
         }
         {
-            TTrnsInfDlg dlg(MakeTransInformation(a, "prelim.1470", Date{2026, 12, 12}), w.prompter(),
+            TransInformationDialog dlg(MakeTransInformation(a, "prelim.1470", Date{2026, 12, 12}), w.prompter(),
                             w.fileChooser(), {}, {}, &w);
             QCOMPARE(dlg.grid()->rowCount(), 13);
             QString title;

@@ -3,14 +3,14 @@
 #include "entry/record.h"
 #include "entry/textdocument.h"
 #include "entry/textfile.h"
-#include "keywords/ttlfr.h"
-#include "main/exfeditor.h"
-#include "main/mainfrm.h"
+#include "keywords/keywordtextframe.h"
+#include "main/exforeditor.h"
+#include "main/mainwindow.h"
 #include "scriptedfilechooser.h"
 #include "scriptedprompter.h"
 #include "spell/spellcheck.h"
 #include "spell/spellhookup.h"
-#include "spell/tspldlg.h"
+#include "spell/spellcheckdialog.h"
 #include "testwindow.h"
 
 #include <QAction>
@@ -34,10 +34,10 @@ namespace {
 // and clicks one of its buttons.
 class DialogDriver : public QObject {
 public:
-    explicit DialogDriver(std::function<void(TSplDlg&)> decide) : m_decide(std::move(decide))
+    explicit DialogDriver(std::function<void(SpellCheckDialog&)> decide) : m_decide(std::move(decide))
     {
         connect(&m_timer, &QTimer::timeout, this, [this] {
-            if (auto* d = qobject_cast<TSplDlg*>(QApplication::activeModalWidget())) {
+            if (auto* d = qobject_cast<SpellCheckDialog*>(QApplication::activeModalWidget())) {
                 words << d->wordEdit()->text();
                 m_decide(*d);
             }
@@ -48,7 +48,7 @@ public:
 
 private:
     QTimer m_timer;
-    std::function<void(TSplDlg&)> m_decide;
+    std::function<void(SpellCheckDialog&)> m_decide;
 };
 
 } // namespace
@@ -72,7 +72,7 @@ private slots:
         ScriptedPrompter prompter;
         test::ScriptedFileChooser chooser;
         auto w = test::newTestWindow(prompter, chooser);
-        new TSpellHookup(*w);
+        new SpellHookup(*w);
         w->show();
         w->openFiles({path});
         QCOMPARE(w->documentCount(), 1);
@@ -80,7 +80,7 @@ private slots:
         TextDocument* doc = w->activeDocument();
         doc->setCaret(40, 3);
 
-        DialogDriver driver([](TSplDlg& d) {
+        DialogDriver driver([](SpellCheckDialog& d) {
             if (d.wordEdit()->text() == QLatin1String("Determinaton")) {
                 QCOMPARE(d.replacementEdit()->text(), QStringLiteral("Determination"));
                 d.replaceButton()->click();
@@ -106,15 +106,15 @@ private slots:
         ScriptedPrompter prompter;
         test::ScriptedFileChooser chooser;
         auto w = test::newTestWindow(prompter, chooser);
-        new TSpellHookup(*w);
-        TTtlFr frame;
+        new SpellHookup(*w);
+        KeywordTextFrame frame;
         frame.setUp(false);
         frame.setLabel(QStringLiteral("COMMENT"));
         frame.setLines({"Neutron produktion, measured at", "the linac"});
         frame.show();
         QVERIFY(frame.spellButton()->isVisible());
         QVERIFY(frame.spellButton()->isEnabled());
-        DialogDriver driver([](TSplDlg& d) { d.replaceButton()->click(); });
+        DialogDriver driver([](SpellCheckDialog& d) { d.replaceButton()->click(); });
         frame.spellButton()->click();
         QCOMPARE(driver.words.join(QLatin1Char(',')), QStringLiteral("produktion"));
         QCOMPARE(frame.lines(), (std::vector<std::string>{"Neutron production, measured at the linac"}));
@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(prompter.texts(), std::vector<std::string>{kSpellFinished});
 
         // The wizards' frames hide the button.
-        TTtlFr wizard;
+        KeywordTextFrame wizard;
         wizard.setUp(true);
         wizard.show();
         QVERIFY(!wizard.spellButton()->isVisible());
@@ -131,7 +131,7 @@ private slots:
 
     void dialogChoicesAndEmptyReplacement()
     {
-        TSplDlg dlg;
+        SpellCheckDialog dlg;
         dlg.fill("Wagemans", {});
         QCOMPARE(dlg.choiceList()->count(), 0);
         QVERIFY(dlg.replacementEdit()->text().isEmpty());
@@ -162,13 +162,13 @@ private slots:
         ScriptedPrompter prompter;
         test::ScriptedFileChooser chooser;
         auto w = test::newTestWindow(prompter, chooser);
-        new TSpellHookup(*w);
-        TTtlFr frame;
+        new SpellHookup(*w);
+        KeywordTextFrame frame;
         frame.setUp(false);
         frame.setLines({"produktion"});
         frame.spellButton()->click();
         qunsetenv("CALDERA_HUNSPELL_DIR");
-        QCOMPARE(prompter.texts(), std::vector<std::string>{"WORD isn`t found"});
+        QCOMPARE(prompter.texts(), std::vector<std::string>{"The spelling dictionary (hunspell-en-us) is not installed"});
         QCOMPARE(frame.lines(), std::vector<std::string>{"produktion"});
     }
 };

@@ -1,4 +1,4 @@
-#include "main/mainfrm.h"
+#include "main/mainwindow.h"
 
 #include <QApplication>
 #include <QTest>
@@ -9,7 +9,7 @@ private slots:
     void captionAndTitle()
     {
         QApplication::setApplicationName(QString::fromLatin1(caldera::kApplicationTitle));
-        caldera::TMainFrm w;
+        caldera::MainWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.windowTitle(), QStringLiteral("Nuclear Data Compilation into EXFOR Format Version 4.02"));

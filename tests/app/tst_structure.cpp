@@ -1,9 +1,9 @@
 // The window's view of an entry's structure: what it reads on open and save,
 // and when an edit makes it read the entry again.
 #include "entry/structuretree.h"
-#include "main/exfeditor.h"
-#include "main/mainfrm.h"
-#include "main/structtreeview.h"
+#include "main/exforeditor.h"
+#include "main/mainwindow.h"
+#include "main/structuretreeview.h"
 
 #include "commondataheading.h"
 #include "scriptedfilechooser.h"
@@ -36,7 +36,7 @@ bool writeAll(const QString& path, const QByteArray& bytes)
 class TestStructure : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<TMainFrm> makeWindow()
+    std::unique_ptr<MainWindow> makeWindow()
     {
         auto w = test::newTestWindow(m_prompter, m_chooser);
         w->show();
@@ -88,7 +88,7 @@ private slots:
         QVERIFY(writeAll(path, test::kCommonDataHeading));
         auto w = makeWindow();
         w->openFiles({path});
-        ExfEditor* ed = w->activeEditor();
+        ExforEditor* ed = w->activeEditor();
         TextDocument& doc = ed->document();
         ed->setFocus();
         auto typeOver = [&](int line, int column, Qt::Key key) {

@@ -1,32 +1,32 @@
 // The three subentry wizards driven through the main window with real clicks
 // and keys on a copy of a real entry: "SUBENTRY001 Wizard", "SUBENTRY
 // Wizard" and the SUPPL-INF subentry wizard.
-#include "create/subwizardhookup.h"
-#include "create/texfsbnt1wzrddlg.h"
-#include "create/texfsbntwzrddlg.h"
-#include "create/tsbntspplwzrddlg.h"
-#include "create/sbntplacement.h"
+#include "create/subentrywizardhookup.h"
+#include "create/subentry001wizard.h"
+#include "create/subentrywizard.h"
+#include "create/supplinfsubentrywizard.h"
+#include "create/subentryplacement.h"
 #include "create/wizardpages.h"
 #include "datatable/datatablehookup.h"
-#include "datatable/dttblfrm.h"
-#include "datatable/hdfrm.h"
-#include "datatable/numbertext.h"
+#include "datatable/datatableframe.h"
+#include "datatable/columntitleframe.h"
+#include "entry/numbertext.h"
 #include "entry/analysis.h"
 #include "entry/clock.h"
 #include "entry/record.h"
 #include "entry/textfile.h"
-#include "keywords/codfrm.h"
+#include "keywords/codepickerframe.h"
 #include "main/composerhookup.h"
-#include "keywords/comnfrm.h"
-#include "keywords/rfrnfrm.h"
-#include "keywords/ttldlg.h"
-#include "keywords/ttlfr.h"
-#include "main/exfeditor.h"
-#include "main/mainfrm.h"
-#include "reaction/inpreactfrm.h"
+#include "keywords/commoncolumnsframe.h"
+#include "keywords/referenceframe.h"
+#include "keywords/titledialogs.h"
+#include "keywords/keywordtextframe.h"
+#include "main/exforeditor.h"
+#include "main/mainwindow.h"
+#include "reaction/reactionpickerframe.h"
 #include "scriptedfilechooser.h"
 #include "scriptedprompter.h"
-#include "supplinf/tfrmsupplinf.h"
+#include "supplinf/supplinfframe.h"
 #include "testwindow.h"
 #include "tools/exforchecker.h"
 #include "whenmodal.h"
@@ -105,9 +105,9 @@ private slots:
         m_prompter = std::make_unique<test::ScriptedPrompter>();
         m_chooser = std::make_unique<test::ScriptedFileChooser>();
         m_window = test::newTestWindow(*m_prompter, *m_chooser);
-        m_composers = std::make_unique<TComposerHookup>(*m_window);
-        auto* tables = new TDataTableHookup(*m_window);
-        new TSubWizardHookup(*m_window, *tables, nullptr);
+        m_composers = std::make_unique<ComposerHookup>(*m_window);
+        auto* tables = new DataTableHookup(*m_window);
+        new SubentryWizardHookup(*m_window, *tables, nullptr);
         m_window->show();
     }
 
@@ -126,11 +126,11 @@ private slots:
         m_prompter->answer(Answer::Cancel); // "Input Mode": Cancel keeps the wizard open
         m_prompter->choice(0);              // then "Replace Information"
         bool seen = false;
-        WhenModal<TExfSbnt1WzrdDlg>([&](TExfSbnt1WzrdDlg* dlg) {
+        WhenModal<Subentry001Wizard>([&](Subentry001Wizard* dlg) {
             const CloseWhenDone closer(dlg);
             QCOMPARE(dlg->windowTitle(), QStringLiteral("SUBENTRY001 Wizard"));
             QVERIFY(!dlg->backButton()->isEnabled());
-            TWzrdOblgPage* p = dlg->obligatoryPage();
+            WizardObligatoryPage* p = dlg->obligatoryPage();
             type(p->titleFrame()->editor(), QStringLiteral("Fission cross sections of U-235"));
             type(p->authorFrame()->frame()->editor(), QStringLiteral("j. smith, a. b. jones"));
             type(p->instituteFrame()->frame()->editor(), QStringLiteral("(1USALAS)"));
@@ -190,7 +190,7 @@ private slots:
         const std::string original = open("10319.x4", 40); // in SUBENT 002
         m_prompter->clear();
         bool seen = false;
-        WhenModal<TExfSbntWzrdDlg>([&](TExfSbntWzrdDlg* dlg) {
+        WhenModal<SubentryWizard>([&](SubentryWizard* dlg) {
             const CloseWhenDone closer(dlg);
             QCOMPARE(dlg->windowTitle(), QStringLiteral("SUBENTRY Wizard"));
             QVERIFY(dlg->placement()->afterCurrentButton()->isChecked());
@@ -210,7 +210,7 @@ private slots:
             QVERIFY(!dlg->bibPage()->textFrame(QStringLiteral("METHOD"))->editor()->isEnabled());
             type(dlg->bibPage()->textFrame(QStringLiteral("STATUS"))->editor(), QStringLiteral("(TABLE)"));
             click(dlg->nextButton()); // COMMON SECTION, now in use
-            TComnFrm* common = dlg->commonFrame();
+            CommonColumnsFrame* common = dlg->commonFrame();
             QCOMPARE(dlg->currentPage(), static_cast<QWidget*>(common));
             // A value too long for its field that is a number keeps its value.
             addColumn(common, QStringLiteral("EN"), QStringLiteral("MEV"), QStringLiteral("1234567890123."));
@@ -263,7 +263,7 @@ private slots:
         f.close();
         m_window->openFiles({path});
         const std::string original = m_window->activeDocument()->text();
-        WhenModal<TExfSbntWzrdDlg>([&](TExfSbntWzrdDlg* dlg) {
+        WhenModal<SubentryWizard>([&](SubentryWizard* dlg) {
             const CloseWhenDone closer(dlg);
             QVERIFY(!dlg->placement()->afterCurrentButton()->isEnabled());
             QVERIFY(dlg->placement()->endOfFileButton()->isChecked());
@@ -290,7 +290,7 @@ private slots:
         ScopedClock clock({2024, 3, 5});
         const std::string original = open("10319.x4", 40);
         m_prompter->clear();
-        WhenModal<TSbntSpplWzrdDlg>([&](TSbntSpplWzrdDlg* dlg) {
+        WhenModal<SupplInfSubentryWizard>([&](SupplInfSubentryWizard* dlg) {
             const CloseWhenDone closer(dlg);
             QCOMPARE(dlg->windowTitle(), QStringLiteral(" Wizard of Subentry with Supplemental  Information"));
             QVERIFY(dlg->placement()->endOfFileButton()->isChecked());
@@ -369,7 +369,7 @@ private:
         a->trigger();
     }
 
-    void addColumn(TComnFrm* common, const QString& heading, const QString& unit, const QString& value)
+    void addColumn(CommonColumnsFrame* common, const QString& heading, const QString& unit, const QString& value)
     {
         type(common->headingFrame()->headingBox(), heading);
         common->headingFrame()->refreshUnits();
@@ -394,8 +394,8 @@ private:
     std::unique_ptr<QTemporaryDir> m_config, m_work;
     std::unique_ptr<test::ScriptedPrompter> m_prompter;
     std::unique_ptr<test::ScriptedFileChooser> m_chooser;
-    std::unique_ptr<TMainFrm> m_window;
-    std::unique_ptr<TComposerHookup> m_composers;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<ComposerHookup> m_composers;
 };
 
 QTEST_MAIN(TestSubWizard)

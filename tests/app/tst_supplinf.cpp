@@ -1,23 +1,23 @@
 // SUPPL-INF in the main window: EDIT of real blocks and OK without a change,
 // new input with a four-column table, the column list, sort and the refusals.
-#include "chart/tchrtfrm.h"
-#include "chart/tcharthookup.h"
+#include "chart/chartframe.h"
+#include "chart/charthookup.h"
 #include "datatable/datatablehookup.h"
-#include "supplinf/tdlgsplchrt.h"
-#include "datatable/dttblfrm.h"
+#include "supplinf/supplinfchartdialog.h"
+#include "datatable/datatableframe.h"
 #include "datatable/sortrows.h"
 #include "datatable/supplinf.h"
 #include "entry/textdocument.h"
 #include "main/composerhookup.h"
-#include "main/exfeditor.h"
-#include "main/mainfrm.h"
+#include "main/exforeditor.h"
+#include "main/mainwindow.h"
 #include "office/officehookup.h"
-#include "keywords/tpnl.h"
+#include "keywords/keywordpanel.h"
 #include "scriptedfilechooser.h"
 #include "scriptedprompter.h"
 #include "supplinf/supplinfhookup.h"
-#include "supplinf/tdlgsplinf.h"
-#include "supplinf/tprcspldlg.h"
+#include "supplinf/supplinfdialog.h"
+#include "supplinf/supplinfprecisiondialog.h"
 #include "testwindow.h"
 #include "whenmodal.h"
 #include "entry/record.h"
@@ -49,10 +49,10 @@ private slots:
         m_prompter = std::make_unique<test::ScriptedPrompter>();
         m_chooser = std::make_unique<test::ScriptedFileChooser>();
         m_window = test::newTestWindow(*m_prompter, *m_chooser);
-        m_composers = std::make_unique<TComposerHookup>(*m_window);
-        auto* tables = new TDataTableHookup(*m_window);
-        auto* office = new TOfficeHookup(*m_window, nullptr);
-        new TSupplInfHookup(*m_window, *tables, office, new TChartHookup(*m_window));
+        m_composers = std::make_unique<ComposerHookup>(*m_window);
+        auto* tables = new DataTableHookup(*m_window);
+        auto* office = new OfficeHookup(*m_window, nullptr);
+        new SupplInfHookup(*m_window, *tables, office, new ChartHookup(*m_window));
         m_window->show();
     }
 
@@ -84,7 +84,7 @@ private slots:
         const std::string before = doc().text();
         m_window->activeEditor()->setCursorPosition(line - 1, 0);
         bool seen = false;
-        WhenModal<TDlgSplInf>([&](TDlgSplInf* d) {
+        WhenModal<SupplInfDialog>([&](SupplInfDialog* d) {
             seen = d->windowTitle() == QStringLiteral("SUPPL-INF Edit")
                 && d->findChild<QComboBox*>(QStringLiteral("CodeCmbBx"))->currentText() == code
                 && d->findChild<QCheckBox*>(QStringLiteral("UsrFrmtChBx"))->isChecked()
@@ -103,7 +103,7 @@ private slots:
         m_window->activeEditor()->setCursorPosition(128, 0); // in the BIB of subentry 002, before SUPPL-INF
         QVERIFY(m_window->action(QStringLiteral("inpSplInf"))->isVisible());
         const int lines = doc().lineCount();
-        WhenModal<TDlgSplInf>([](TDlgSplInf* d) {
+        WhenModal<SupplInfDialog>([](SupplInfDialog* d) {
             auto* count = d->findChild<QSpinBox*>(QStringLiteral("ClmnNmbrEdt"));
             QCOMPARE(count->value(), 2);
             count->setValue(5);
@@ -126,7 +126,7 @@ private slots:
         m_window->action(QStringLiteral("inpSplInf"))->trigger();
         QCOMPARE(doc().lineCount(), lines);
         m_prompter->answer(Answer::Yes);
-        WhenModal<TDlgSplInf>([this](TDlgSplInf* d) {
+        WhenModal<SupplInfDialog>([this](SupplInfDialog* d) {
             d->findChild<QSpinBox*>(QStringLiteral("ClmnNmbrEdt"))->setValue(4);
             DataTable& t = d->tableFrame()->table();
             for (int c = 1; c <= 4; ++c)
@@ -160,7 +160,7 @@ private slots:
         m_window->openFiles({QStringLiteral(CALDERA_EXFOR_DIR "/entries/31850.x4")});
         m_window->activeEditor()->setCursorPosition(128, 0);
         const std::string before = doc().text();
-        WhenModal<TDlgSplInf>([this](TDlgSplInf* d) {
+        WhenModal<SupplInfDialog>([this](SupplInfDialog* d) {
             d->findChild<QSpinBox*>(QStringLiteral("ClmnNmbrEdt"))->setValue(4);
             d->tableFrame()->table().setCell(2, 2, "0.1234567890123");
             d->accept();
@@ -179,12 +179,12 @@ private slots:
         m_window->activeEditor()->setCursorPosition(128, 0);
         int points = -1;
         std::string message;
-        WhenModal<TDlgSplInf>([&](TDlgSplInf* d) {
+        WhenModal<SupplInfDialog>([&](SupplInfDialog* d) {
             DataTable& t = d->tableFrame()->table();
             t.setCell(1, 2, "1.5");
             t.setCell(2, 2, "0.98");
             d->tableFrame()->reload();
-            WhenModal<TDlgSplChrt>([&](TDlgSplChrt* c) {
+            WhenModal<SupplInfChartDialog>([&](SupplInfChartDialog* c) {
                 c->findChild<QPushButton*>(QStringLiteral("PlotBtn"))->click();
                 message = m_prompter->texts().empty() ? "" : m_prompter->texts().back();
                 c->xBox()->setCurrentIndex(1);
@@ -206,7 +206,7 @@ private slots:
     {
         PrecisionStore precision;
         DataTableServices services{m_prompter.get(), nullptr, &precision, &m_window->settings()};
-        TDlgSplInf dlg(SupplInf(), services, {}, {});
+        SupplInfDialog dlg(SupplInf(), services, {}, {});
         dlg.show();
         QVERIFY(!dlg.findButton("ImportBtn")->isVisible());
         auto* list = dlg.findChild<QTableWidget*>(QStringLiteral("ClmnLst"));
@@ -214,15 +214,15 @@ private slots:
         dlg.tableFrame()->setCurrent(1, 1);
         QTest::mouseClick(dlg.findButton("PrecisionBtn"), Qt::LeftButton);
         QTest::mouseClick(dlg.findButton("DownBtn"), Qt::LeftButton);
-        QCOMPARE(m_prompter->texts(), (std::vector<std::string>{"Precion set is disable for selected column",
-                                                                "Moving down is forbiden"}));
+        QCOMPARE(m_prompter->texts(), (std::vector<std::string>{"Precision setting is disabled for selected column",
+                                                                "Moving down is forbidden"}));
     }
 
     void integerFormatRoundsHalvesToEven()
     {
         PrecisionStore precision;
         DataTableServices services{m_prompter.get(), nullptr, &precision, &m_window->settings()};
-        TDlgSplInf dlg(SupplInf(), services, {}, {});
+        SupplInfDialog dlg(SupplInf(), services, {}, {});
         dlg.show();
         auto* list = dlg.findChild<QTableWidget*>(QStringLiteral("ClmnLst"));
         list->item(0, 1)->setText(QStringLiteral("WIDTH (EV)"));
@@ -235,7 +235,7 @@ private slots:
         dlg.tableFrame()->reload();
         dlg.tableFrame()->setCurrent(1, 1);
         QString caption;
-        WhenModal<TPrcSplDlg>([&](TPrcSplDlg* p) {
+        WhenModal<SupplInfPrecisionDialog>([&](SupplInfPrecisionDialog* p) {
             caption = p->windowTitle();
             QVERIFY(!p->integerBox()->isChecked());
             p->integerBox()->click();
@@ -251,7 +251,7 @@ private slots:
         // Opened again, the table's integer format is checked; OK without a
         // change rewrites nothing.
         t.setCell(1, 2, "2.50");
-        WhenModal<TPrcSplDlg>([](TPrcSplDlg* p) {
+        WhenModal<SupplInfPrecisionDialog>([](SupplInfPrecisionDialog* p) {
             QVERIFY(p->integerBox()->isChecked());
             QTest::mouseClick(p->okButton(), Qt::LeftButton);
         });
@@ -265,8 +265,8 @@ private:
     std::unique_ptr<QTemporaryDir> m_config;
     std::unique_ptr<test::ScriptedPrompter> m_prompter;
     std::unique_ptr<test::ScriptedFileChooser> m_chooser;
-    std::unique_ptr<TMainFrm> m_window;
-    std::unique_ptr<TComposerHookup> m_composers;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<ComposerHookup> m_composers;
 };
 
 QTEST_MAIN(TstSupplInf)

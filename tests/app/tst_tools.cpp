@@ -3,20 +3,20 @@
 // dialog, the save question and the path rules.
 #include "entry/record.h"
 #include "entry/textfile.h"
-#include "main/exfeditor.h"
-#include "main/mainfrm.h"
-#include "main/structtreeview.h"
+#include "main/exforeditor.h"
+#include "main/mainwindow.h"
+#include "main/structuretreeview.h"
 #include "scriptedfilechooser.h"
 #include "testwindow.h"
 #include "scriptedprompter.h"
 #include "config/programpaths.h"
 #include "tools/checkresult.h"
 #include "tools/processrunner.h"
-#include "tools/terrfrm.h"
+#include "tools/checkresultframe.h"
 #include "tools/toolcommands.h"
 #include "tools/toolshookup.h"
-#include "tools/tordrsltdlg.h"
-#include "tools/tx4viewfrm.h"
+#include "tools/orderresultsdialog.h"
+#include "tools/x4plusviewerdialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -112,14 +112,14 @@ public:
 class TestTools : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<TMainFrm> makeWindow()
+    std::unique_ptr<MainWindow> makeWindow()
     {
         auto w = caldera::test::newTestWindow(m_prompter, m_chooser);
-        new TToolsHookup(*w);
+        new ToolsHookup(*w);
         w->show();
         return w;
     }
-    TToolsHookup& tools(TMainFrm& w) { return *w.findChild<TToolsHookup*>(); }
+    ToolsHookup& tools(MainWindow& w) { return *w.findChild<ToolsHookup*>(); }
 
     // A sample entry copied into the work folder, with lines replaced (1-based).
     QString copyOf(const QString& name, const std::vector<std::pair<int, std::string>>& edits = {},
@@ -144,7 +144,7 @@ private:
             qWarning("%s", error.c_str());
         return target;
     }
-    void closeQuietly(TMainFrm& w)
+    void closeQuietly(MainWindow& w)
     {
         while (w.documentCount() > 0) {
             w.activeEditor()->document().setModified(false);
@@ -161,10 +161,10 @@ private:
         QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, at);
     }
     // Runs `handle` on the ORDER result dialog once it is up.
-    static void onOrderDialog(std::function<void(TOrdRsltDlg&)> handle)
+    static void onOrderDialog(std::function<void(OrderResultsDialog&)> handle)
     {
         QTimer::singleShot(0, [handle] {
-            auto* dlg = qobject_cast<TOrdRsltDlg*>(QApplication::activeModalWidget());
+            auto* dlg = qobject_cast<OrderResultsDialog*>(QApplication::activeModalWidget());
             QVERIFY(dlg);
             handle(*dlg);
             if (dlg->isVisible())
@@ -217,7 +217,7 @@ private slots:
 
         w->action(QStringLiteral("prcCheck"))->trigger();
         QCOMPARE(m_prompter.texts(), std::vector<std::string>{});
-        TErrFrm* frm = tools(*w).entryResults();
+        CheckResultFrame* frm = tools(*w).entryResults();
         QVERIFY(w->checkResultFrame()->isVisible());
         QVERIFY(!frm->tablePageActive());
         QCOMPARE(frm->caption(), QStringLiteral("Errors for ") + path);
@@ -267,7 +267,7 @@ private slots:
         const QString path = copyOf(QStringLiteral("A1224.x4"), {{58, status}});
         w->openFiles({path});
         w->action(QStringLiteral("prcCheck"))->trigger();
-        TErrFrm* frm = tools(*w).entryResults();
+        CheckResultFrame* frm = tools(*w).entryResults();
         const auto& lines = frm->textLines();
         std::vector<std::pair<int, int>> clicks; // shown line, record line
         for (int k = 0; k < static_cast<int>(lines.size()); ++k) {
@@ -344,7 +344,7 @@ private slots:
         const int analyses = w->analysisCount();
 
         std::vector<std::string> shown;
-        onOrderDialog([&](TOrdRsltDlg& dlg) {
+        onOrderDialog([&](OrderResultsDialog& dlg) {
             QCOMPARE(dlg.windowTitle(), QStringLiteral("ORDER Results for ") + path);
             QCOMPARE(dlg.saveButton()->toolTip(), QStringLiteral("Replace EXFOR file with ordered results"));
             QVERIFY(dlg.helpButton()->isVisible());
@@ -388,7 +388,7 @@ private slots:
         w->openFiles({path});
         w->renumberBox()->setChecked(true);
         std::vector<std::string> shown;
-        onOrderDialog([&](TOrdRsltDlg& dlg) { shown = dlg.lines(); });
+        onOrderDialog([&](OrderResultsDialog& dlg) { shown = dlg.lines(); });
         w->action(QStringLiteral("prcNumbLn"))->trigger();
         QCOMPARE(m_prompter.texts(), std::vector<std::string>{});
         // Renumbered and saved before the program ran on the file.
@@ -445,7 +445,7 @@ private slots:
         w->action(QStringLiteral("srvChecker"))->trigger();
         QCOMPARE(m_prompter.texts(), std::vector<std::string>{});
 
-        TErrFrm* frm = tools(*w).entryResults();
+        CheckResultFrame* frm = tools(*w).entryResults();
         QVERIFY(frm->tablePageActive());
         QCOMPARE(frm->xmlFile(), xml.toStdString());
         QTableWidget* grid = frm->grid();
@@ -512,7 +512,7 @@ private slots:
         w->action(QStringLiteral("prcCheckView"))->trigger();
         QCOMPARE(m_prompter.texts(), std::vector<std::string>{"Error in configuration of program X4PLUS"});
         QCOMPARE(runner.calls, std::vector<std::string>{convert});
-        QVERIFY(!w->findChild<TX4ViewFrm*>());
+        QVERIFY(!w->findChild<X4PlusViewerDialog*>());
 
         m_prompter.clear();
         runner.calls.clear();
@@ -523,7 +523,7 @@ private slots:
         w->action(QStringLiteral("prcCheckView"))->trigger();
         QCOMPARE(m_prompter.texts(), std::vector<std::string>{});
         QCOMPARE(runner.calls, std::vector<std::string>{convert});
-        auto* frm = w->findChild<TX4ViewFrm*>();
+        auto* frm = w->findChild<X4PlusViewerDialog*>();
         QVERIFY(frm && frm->isVisible() && !frm->isModal());
         QCOMPARE(frm->page(), QString::fromStdString(page));
         QVERIFY(frm->browser()->toPlainText().contains(QStringLiteral("ENTRY A1224")));
@@ -552,7 +552,7 @@ private slots:
         auto w = makeWindow();
         const QString path = m_work->filePath(QStringLiteral("prelim.1470"));
         QVERIFY(QFile::copy(QStringLiteral(CALDERA_EXFOR_DIR "/trans/prelim.1470"), path));
-        ExfEditor* ed = w->transEditor();
+        ExforEditor* ed = w->transEditor();
         w->setTransOpen(true);
         ed->loadText(readFile(path));
         auto* box = w->findChild<QCheckBox*>(QStringLiteral("ChckUseEndClTrns"));
@@ -567,7 +567,7 @@ private slots:
         tools(*w).attachTrans(target);
         QVERIFY(w->action(QStringLiteral("prcNumbLnTrns"))->isVisible());
 
-        onOrderDialog([&](TOrdRsltDlg& dlg) {
+        onOrderDialog([&](OrderResultsDialog& dlg) {
             m_prompter.answer(Answer::Yes);
             dlg.saveButton()->click();
         });
@@ -592,7 +592,7 @@ private slots:
         w->openFiles({path});
         w->action(QStringLiteral("srvChecker"))->trigger();
         QCOMPARE(m_prompter.texts(), std::vector<std::string>{});
-        TErrFrm* frm = tools(*w).entryResults();
+        CheckResultFrame* frm = tools(*w).entryResults();
         QVERIFY(frm->tablePageActive());
         QVERIFY(frm->grid()->rowCount() > 0);
         QVERIFY(frm->errorCount()->text().toInt() >= 1);

@@ -5,27 +5,27 @@
 #include "entry/clock.h"
 #include "entry/record.h"
 #include "entry/textfile.h"
-#include "main/exfeditor.h"
-#include "main/mainfrm.h"
+#include "main/exforeditor.h"
+#include "main/mainwindow.h"
 #include "main/mainmenus.h"
 #include "main/statusline.h"
-#include "main/structtreeview.h"
+#include "main/structuretreeview.h"
 #include "scriptedfilechooser.h"
 #include "scriptedprompter.h"
 #include "testwindow.h"
 #include "whenmodal.h"
-#include "tools/terrfrm.h"
+#include "tools/checkresultframe.h"
 #include "tools/toolcommands.h"
 #include "tools/toolshookup.h"
-#include "tools/tordrsltdlg.h"
+#include "tools/orderresultsdialog.h"
 #include "entry/centeridbox.h"
 #include "trans/newtrans.h"
-#include "trans/tfrmtrnsid.h"
-#include "trans/tnewtrnsdlg.h"
+#include "trans/transidentifierframe.h"
+#include "trans/newexchangefiledialog.h"
 #include "trans/transdocument.h"
 #include "trans/transedit.h"
 #include "trans/transhookup.h"
-#include "trans/ttrnsinfdlg.h"
+#include "trans/transinformationdialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -78,11 +78,11 @@ int entryNodes(const StructureTree& tree)
 class TestTrans : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<TMainFrm> makeWindow()
+    std::unique_ptr<MainWindow> makeWindow()
     {
         auto w = test::newTestWindow(m_prompter, m_chooser);
-        new TToolsHookup(*w);
-        new TTransHookup(*w);
+        new ToolsHookup(*w);
+        new TransHookup(*w);
         if (m_work) {
             QDir().mkpath(entriesFolder());
             w->settings().lastTransCatalog = m_work->path().toStdString();
@@ -91,8 +91,8 @@ private:
         w->show();
         return w;
     }
-    TTransHookup& trans(TMainFrm& w) { return *w.findChild<TTransHookup*>(); }
-    TransDocument& doc(TMainFrm& w) { return trans(w).document(); }
+    TransHookup& trans(MainWindow& w) { return *w.findChild<TransHookup*>(); }
+    TransDocument& doc(MainWindow& w) { return trans(w).document(); }
     QString entriesFolder() const { return m_work->filePath(QStringLiteral("entries")); }
     QString copyEntry(const QString& name)
     {
@@ -111,30 +111,30 @@ private:
         QFile(to).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         return to;
     }
-    void openTrans(TMainFrm& w, const QString& path)
+    void openTrans(MainWindow& w, const QString& path)
     {
         m_chooser.openAnswers.enqueue({path});
         run(w, "FileOpenTrns");
     }
     // The caret into a line of the TRANS editor, as a click would put it.
-    void caretTo(TMainFrm& w, int line)
+    void caretTo(MainWindow& w, int line)
     {
         w.transEditor()->document().setCaret(line, 1);
         emit w.transEditor()->clicked();
     }
     // Triggers an action as the user would once the enabling rules ran.
-    static void run(TMainFrm& w, const char* name)
+    static void run(MainWindow& w, const char* name)
     {
         w.updateActions();
         QAction* a = w.action(QString::fromLatin1(name));
         QVERIFY2(a->isEnabled(), name);
         a->trigger();
     }
-    QAction* popupItem(TMainFrm& w, const char* name)
+    QAction* popupItem(MainWindow& w, const char* name)
     {
         return trans(w).treePopup()->findChild<QAction*>(QString::fromLatin1(name));
     }
-    void closeQuietly(TMainFrm& w)
+    void closeQuietly(MainWindow& w)
     {
         test::discardDocuments(w);
         if (TextDocument* t = doc(w).document())
@@ -172,7 +172,7 @@ private slots:
         QVERIFY(!w->action(QStringLiteral("flAddEntrTrns"))->isEnabled());
         // Add to TRANS without a TRANS file says so.
         run(*w, "inpAddTRANS");
-        QCOMPARE(m_prompter.texts(), std::vector<std::string>{"WARNING: no TRANS file is openned"});
+        QCOMPARE(m_prompter.texts(), std::vector<std::string>{"WARNING: no TRANS file is opened"});
         closeQuietly(*w);
     }
 
@@ -186,8 +186,8 @@ private slots:
         auto w = makeWindow();
         w->setTransMode(true);
         m_chooser.openAnswers.enqueue(files);
-        test::WhenModal<TNewTrnsDlg>([](TNewTrnsDlg* d) {
-            TNewTrnsDlg& dlg = *d;
+        test::WhenModal<NewExchangeFileDialog>([](NewExchangeFileDialog* d) {
+            NewExchangeFileDialog& dlg = *d;
             QCOMPARE(dlg.windowTitle(), QStringLiteral("New Exchange File"));
             QCOMPARE(dlg.prefixList()->currentText(), QStringLiteral("PRELIM"));
             dlg.prefixList()->setCurrentIndex(1);
@@ -218,7 +218,7 @@ private slots:
 
         for (int k = 0; k < 3; ++k) {
             w->setTransMode(true);
-            const TTransEntry e = doc(*w).analysis().entries[static_cast<size_t>(k)];
+            const TransEntry e = doc(*w).analysis().entries[static_cast<size_t>(k)];
             caretTo(*w, e.entryLine + 3);
             popupItem(*w, "inpEditTrns")->trigger();
             const QString out = entriesFolder() + QLatin1Char('/') + QString::fromStdString(e.entryNumber)
@@ -245,8 +245,8 @@ private slots:
         w->setTransMode(true);
         m_chooser.openAnswers.enqueue({file});
         m_chooser.folderAnswers.enqueue(folder);
-        test::WhenModal<TNewTrnsDlg>([this, folder](TNewTrnsDlg* d) {
-            TNewTrnsDlg& dlg = *d;
+        test::WhenModal<NewExchangeFileDialog>([this, folder](NewExchangeFileDialog* d) {
+            NewExchangeFileDialog& dlg = *d;
             QCOMPARE(dlg.pathButton()->toolTip(), QStringLiteral("Path name search"));
             dlg.pathButton()->click();
             QCOMPARE(dlg.pathLabel()->text(), folder);
@@ -266,8 +266,8 @@ private slots:
             QVERIFY(!dlg.isVisible());
         });
         run(*w, "flNewTRANStrns");
-        QCOMPARE(m_prompter.texts(), (std::vector<std::string>{"Attention: File indentifiction is 000",
-                                                               "Error in TRANS numnber", "No selected Entries"}));
+        QCOMPARE(m_prompter.texts(), (std::vector<std::string>{"Attention: File identification is 000",
+                                                               "Error in TRANS number", "No selected Entries"}));
         QVERIFY(QFile::exists(folder + QStringLiteral("/PRELIM.3005")));
         QVERIFY(!QFile::exists(m_work->filePath(QStringLiteral("outPRELIM.3005"))));
         QCOMPARE(QString::fromStdString(w->settings().lastTransCatalog), folder);
@@ -284,8 +284,8 @@ private slots:
         w->activeDocument()->replaceLine(5, "TITLE      Edited before the TRANS was made");
         w->setTransMode(true);
         auto makeTrans = [&] {
-            test::WhenModal<TNewTrnsDlg>([](TNewTrnsDlg* d) {
-            TNewTrnsDlg& dlg = *d;
+            test::WhenModal<NewExchangeFileDialog>([](NewExchangeFileDialog* d) {
+            NewExchangeFileDialog& dlg = *d;
                 // The open document is listed unchecked.
                 QCOMPARE(dlg.entryList()->topLevelItemCount(), 1);
                 QCOMPARE(dlg.entryList()->topLevelItem(0)->checkState(0), Qt::Unchecked);
@@ -329,8 +329,8 @@ private slots:
 
         const QString txt = m_work->filePath(QStringLiteral("info.txt"));
         m_chooser.saveAnswers.enqueue(txt);
-        test::WhenModal<TTrnsInfDlg>([](TTrnsInfDlg* d) {
-            TTrnsInfDlg& dlg = *d;
+        test::WhenModal<TransInformationDialog>([](TransInformationDialog* d) {
+            TransInformationDialog& dlg = *d;
             QCOMPARE(dlg.group()->title(), QStringLiteral("Information from: prelim.1470"));
             QCOMPARE(dlg.identifierLabel()->text(), QStringLiteral("1470"));
             QCOMPARE(dlg.dateEdit()->date(), QDate::currentDate());
@@ -373,7 +373,7 @@ private slots:
         std::vector<std::vector<std::string>> table;
         trans(*w).setDatabaseExport(
             [&table](const TransInformation& info, QWidget*) { table = TransInfoTable(info); });
-        test::WhenModal<TTrnsInfDlg>([](TTrnsInfDlg* dlg) {
+        test::WhenModal<TransInformationDialog>([](TransInformationDialog* dlg) {
             QVERIFY(dlg->databaseButton()->isVisible());
             dlg->grid()->item(1, 4)->setText(QStringLiteral("note"));
             dlg->databaseButton()->click();
@@ -423,7 +423,7 @@ private slots:
         QCOMPARE(w->documentCount(), 0);
         const TransAnalysis& a = doc(*w).analysis();
         QCOMPARE(a.entries.size(), size_t(deleteOld ? 13 : 14));
-        const TTransEntry& added = a.entries[deleteOld ? 6 : 7];
+        const TransEntry& added = a.entries[deleteOld ? 6 : 7];
         QCOMPARE(added.entryNumber, std::string("14627"));
         QCOMPARE(std::string(doc(*w).document()->line(added.entryLine + titleLine - 1)), edited);
         QCOMPARE(a.entries[deleteOld ? 7 : 8].entryNumber, std::string("14628"));
@@ -449,7 +449,7 @@ private slots:
         const QStringList before = QDir(m_work->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         caretTo(*w, 790);
         popupItem(*w, "inpEditTrns")->trigger();
-        QCOMPARE(m_prompter.texts(), std::vector<std::string>{"Error in ENTRY numnber"});
+        QCOMPARE(m_prompter.texts(), std::vector<std::string>{"Error in ENTRY number"});
         QVERIFY(w->transMode());
         QCOMPARE(w->documentCount(), 0);
         QCOMPARE(QDir(m_work->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
@@ -484,10 +484,10 @@ private slots:
         m_prompter.answer(Answer::Yes);
         popupItem(*w, "inpEditTrns")->trigger();
         QCOMPARE(m_prompter.texts(),
-                 std::vector<std::string>{"File " + out.toStdString() + " is already opended. Replace its context?"});
+                 std::vector<std::string>{"File " + out.toStdString() + " is already opened. Replace its context?"});
         QCOMPARE(w->documentCount(), 1);
         QVERIFY(!w->transMode());
-        const TTransEntry& e = doc(*w).analysis().entries[6];
+        const TransEntry& e = doc(*w).analysis().entries[6];
         QCOMPARE(w->activeDocument()->text(), TransEntryText(*doc(*w).document(), e));
         QVERIFY(w->activeDocument()->isModified());
         QCOMPARE(w->workspace().slot(0).state, DocState::Created);
@@ -509,8 +509,8 @@ private slots:
         auto w = makeWindow();
         w->setTransMode(true);
         m_chooser.openAnswers.enqueue({a, gone});
-        test::WhenModal<TNewTrnsDlg>([](TNewTrnsDlg* d) {
-            TNewTrnsDlg& dlg = *d;
+        test::WhenModal<NewExchangeFileDialog>([](NewExchangeFileDialog* d) {
+            NewExchangeFileDialog& dlg = *d;
             dlg.identifierFrame()->centerList()->setCurrentIndex(AreaIndex('3'));
             dlg.identifierFrame()->numberEdit()->setText(QStringLiteral("001"));
             dlg.button(QStringLiteral("Add Entries"))->click();
@@ -682,7 +682,7 @@ private slots:
         auto w = makeWindow();
         w->setTransMode(true);
         openTrans(*w, path);
-        auto* tools = w->findChild<TToolsHookup*>();
+        auto* tools = w->findChild<ToolsHookup*>();
         run(*w, "prcCheckTrns");
         QCOMPARE(m_prompter.texts(), std::vector<std::string>{});
         QVERIFY(w->transCheckResultFrame()->isVisible());
@@ -696,7 +696,7 @@ private slots:
 
         QCheckBox* box = w->findChild<QCheckBox*>(QStringLiteral("ChckUseEndClTrns"));
         QTimer::singleShot(0, [this] {
-            auto* dlg = qobject_cast<TOrdRsltDlg*>(QApplication::activeModalWidget());
+            auto* dlg = qobject_cast<OrderResultsDialog*>(QApplication::activeModalWidget());
             QVERIFY(dlg);
             m_prompter.answer(Answer::Yes);
             dlg->saveButton()->click();
@@ -736,7 +736,7 @@ private slots:
         auto w = makeWindow();
         w->setTransMode(true);
         openTrans(*w, path);
-        StructTreeView* tree = w->transTree();
+        StructureTreeView* tree = w->transTree();
         int entryNode = -1, subentNode = -1;
         for (int k = 0; k < tree->tree().size(); ++k) {
             const TreeNode& n = tree->tree().nodes[static_cast<size_t>(k)];

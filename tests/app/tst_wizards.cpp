@@ -1,9 +1,9 @@
 // The "ENTRY File Wizard" and the "EXFOR Dummy Wizard" driven through the
 // main window with real clicks and keys.
 #include "create/createhookup.h"
-#include "create/tdumdlg.h"
-#include "create/tfrmentrid.h"
-#include "create/tnewexfmstrdlg.h"
+#include "create/dummyentrywizard.h"
+#include "create/entryidentifierframe.h"
+#include "create/entrywizard.h"
 #include "create/wizardpages.h"
 #include "entry/analysis.h"
 #include "entry/areatable.h"
@@ -12,14 +12,14 @@
 #include "entry/memorydocument.h"
 #include "entry/record.h"
 #include "entry/textfile.h"
-#include "keywords/codfrm.h"
-#include "keywords/comnfrm.h"
-#include "keywords/fclfrm.h"
-#include "keywords/rfrnfrm.h"
-#include "keywords/ttldlg.h"
-#include "keywords/ttlfr.h"
-#include "main/mainfrm.h"
-#include "reaction/rctmodfrm.h"
+#include "keywords/codepickerframe.h"
+#include "keywords/commoncolumnsframe.h"
+#include "keywords/facilityframe.h"
+#include "keywords/referenceframe.h"
+#include "keywords/titledialogs.h"
+#include "keywords/keywordtextframe.h"
+#include "main/mainwindow.h"
+#include "reaction/reactioncomposerframe.h"
 #include "scriptedfilechooser.h"
 #include "scriptedprompter.h"
 #include "testwindow.h"
@@ -62,7 +62,7 @@ void click(QAbstractButton* b)
     test::clickButton(b);
 }
 
-void type(TTtlFr* frame, const QString& text)
+void type(KeywordTextFrame* frame, const QString& text)
 {
     QVERIFY(frame);
     QVERIFY(frame->editor()->isEnabled());
@@ -78,7 +78,7 @@ void clickItem(QTreeWidget* tree, QTreeWidgetItem* item)
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, r.center());
 }
 
-void setEntryNumber(TFrmEntrId* id, const QString& number)
+void setEntryNumber(EntryIdentifierFrame* id, const QString& number)
 {
     id->centerList()->setCurrentIndex(AreaIndex('3'));
     retype(id->numberEdit(), number);
@@ -90,7 +90,7 @@ void expectSound(const std::string& text, const std::vector<std::string>& emptyK
 {
     MemoryDocument doc(text);
     const EntryAnalysis a = AnalyseEntry(doc, BibKeywordLookup());
-    for (const TSubent& s : a.subents)
+    for (const SubentStructure& s : a.subents)
         QCOMPARE(SubentProblem(s), std::string());
     const auto records = recordsOf(text);
     for (const CheckFinding& f : CheckExforText(text, nullptr).findings) {
@@ -116,7 +116,7 @@ private slots:
         m_prompter = std::make_unique<test::ScriptedPrompter>();
         m_chooser = std::make_unique<test::ScriptedFileChooser>();
         m_window = test::newTestWindow(*m_prompter, *m_chooser);
-        new TCreateHookup(*m_window);
+        new CreateHookup(*m_window);
         m_window->settings().lastOpenCatalog = m_work->path().toStdString() + "/";
         m_window->show();
     }
@@ -141,7 +141,7 @@ private slots:
         m_prompter->answer(Answer::No);
         m_prompter->answer(Answer::Yes);
         bool seen = false;
-        WhenModal<TNewExfMstrDlg>([&](TNewExfMstrDlg* dlg) {
+        WhenModal<EntryWizard>([&](EntryWizard* dlg) {
             QCOMPARE(dlg->windowTitle(), QStringLiteral("ENTRY File Wizard"));
             QCOMPARE(dlg->currentNode(), (WizardNode{WizardNode::Obligatory, 0}));
             QVERIFY(!dlg->backButton()->isEnabled());
@@ -159,7 +159,7 @@ private slots:
             setEntryNumber(dlg->entryId(), QStringLiteral("12345"));
             click(dlg->createButton());
             QVERIFY(dlg->isVisible());
-            QCOMPARE(m_prompter->texts().back(), std::string("Error in ENTRY numnber"));
+            QCOMPARE(m_prompter->texts().back(), std::string("Error in ENTRY number"));
             setEntryNumber(dlg->entryId(), QStringLiteral("1"));
 
             click(dlg->nextButton()); // SUBENTRY1
@@ -174,7 +174,7 @@ private slots:
             QCheckBox* method = dlg->subentBox(QStringLiteral("METHOD"));
             method->setFocus();
             QTest::keyClick(method, Qt::Key_Space);
-            QVERIFY(dlg->subentries().at(2).flags[TSubDiscript::Method]);
+            QVERIFY(dlg->subentries().at(2).flags[SubentryDescription::Method]);
             click(dlg->nextButton());
             QCOMPARE(dlg->currentNode(), (WizardNode{WizardNode::Bib, 2}));
             QVERIFY(dlg->subentBibPage()->isKeywordEnabled(QStringLiteral("METHOD")));
@@ -260,7 +260,7 @@ private slots:
 
     void entryWizardStopsAtTwentySubentries()
     {
-        WhenModal<TNewExfMstrDlg>([&](TNewExfMstrDlg* dlg) {
+        WhenModal<EntryWizard>([&](EntryWizard* dlg) {
             while (dlg->addButton()->isEnabled())
                 click(dlg->addButton());
             QCOMPARE(dlg->countEdit()->value(), 20);
@@ -297,7 +297,7 @@ private slots:
         QAction* action = m_window->action(QStringLiteral("inpDummy"));
         QVERIFY(action->isVisible());
         QCOMPARE(action->toolTip(), QStringLiteral("Create Entry without Data Section (Dummy)"));
-        WhenModal<TDumDlg>([&](TDumDlg* dlg) {
+        WhenModal<DummyEntryWizard>([&](DummyEntryWizard* dlg) {
             QCOMPARE(dlg->windowTitle(), QStringLiteral("EXFOR Dummy Wizard"));
             QCOMPARE(dlg->tree()->topLevelItemCount(), 2);
             QCOMPARE(dlg->pages()->currentIndex(), 0);
@@ -329,7 +329,7 @@ private slots:
         existing.close();
         m_prompter->answer(Answer::No);
         m_prompter->answer(Answer::Yes);
-        WhenModal<TDumDlg>([&](TDumDlg* dlg) {
+        WhenModal<DummyEntryWizard>([&](DummyEntryWizard* dlg) {
             setEntryNumber(dlg->entryId(), QStringLiteral("8"));
             type(dlg->obligatoryPage()->titleFrame(), QStringLiteral("Iron capture"));
             QVERIFY(!dlg->deleteButton()->isEnabled());
@@ -355,7 +355,7 @@ private slots:
             QCOMPARE(dlg->shownSubentry(), 3);
             QCOMPARE(dlg->reactionFrame()->lines(), std::vector<std::string>{"(26-FE-54(N,G)26-FE-55,,SIG)"});
             click(dlg->addButton());
-            QVERIFY(dlg->subentries().at(4).lists[TSubDiscript::Reaction].empty());
+            QVERIFY(dlg->subentries().at(4).lists[SubentryDescription::Reaction].empty());
             click(dlg->deleteButton());
 
             // "No" to the existing file: the dialog stays with the page shown intact.
@@ -380,7 +380,7 @@ private slots:
 
     void dummyStopsAtTwentySubentries()
     {
-        WhenModal<TDumDlg>([&](TDumDlg* dlg) {
+        WhenModal<DummyEntryWizard>([&](DummyEntryWizard* dlg) {
             while (dlg->addButton()->isEnabled())
                 click(dlg->addButton());
             QCOMPARE(dlg->tree()->topLevelItemCount(), 20);
@@ -396,7 +396,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_work;
     std::unique_ptr<test::ScriptedPrompter> m_prompter;
     std::unique_ptr<test::ScriptedFileChooser> m_chooser;
-    std::unique_ptr<TMainFrm> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 QTEST_MAIN(TestWizards)

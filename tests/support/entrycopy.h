@@ -1,7 +1,7 @@
 #pragma once
 
-#include "main/exfeditor.h"
-#include "main/mainfrm.h"
+#include "main/exforeditor.h"
+#include "main/mainwindow.h"
 
 #include <QAction>
 #include <QFile>
@@ -11,7 +11,7 @@
 namespace caldera::test {
 
 // Opens a fresh copy of a sample entry (in `folder`) in the window.
-inline TextDocument& openEntryCopy(TMainFrm& window, const QString& folder, const QString& file)
+inline TextDocument& openEntryCopy(MainWindow& window, const QString& folder, const QString& file)
 {
     const QString copy = folder + QLatin1Char('/') + file;
     QFile::remove(copy);
@@ -21,7 +21,7 @@ inline TextDocument& openEntryCopy(TMainFrm& window, const QString& folder, cons
 }
 
 // EDIT with the caret on a record (1-based line).
-inline void editAtLine(TMainFrm& window, int line)
+inline void editAtLine(MainWindow& window, int line)
 {
     window.activeEditor()->setCursorPosition(line - 1, 0);
     window.updateStatus();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "main/exfeditor.h"
-#include "main/mainfrm.h"
+#include "main/exforeditor.h"
+#include "main/mainwindow.h"
 
 #include <QTemporaryDir>
 
@@ -12,9 +12,9 @@ namespace caldera::test {
 // A main window that asks the given prompter and file chooser instead of the
 // user, at its normal (not maximized) size. Not yet shown, so hookups can be
 // added first.
-inline std::unique_ptr<TMainFrm> newTestWindow(Prompter& prompter, FileChooser& chooser)
+inline std::unique_ptr<MainWindow> newTestWindow(Prompter& prompter, FileChooser& chooser)
 {
-    auto w = std::make_unique<TMainFrm>();
+    auto w = std::make_unique<MainWindow>();
     w->setPrompter(&prompter);
     w->setFileChooser(&chooser);
     w->settings().mainWindowMaximized = false;
@@ -32,7 +32,7 @@ inline void freshFolders(std::unique_ptr<QTemporaryDir>& config, std::unique_ptr
 
 // Closes the ENTRY documents without saving them, so the next window of the
 // test starts without them.
-inline void discardDocuments(TMainFrm& w)
+inline void discardDocuments(MainWindow& w)
 {
     while (w.documentCount() > 0) {
         w.activeEditor()->document().setModified(false);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entry/subent.h"
+#include "entry/subentstructure.h"
 
 #include <functional>
 #include <string>
@@ -16,7 +16,7 @@ struct ChartEntry {
     std::string label;            // "ENTRY " + its number
     std::string name;             // the file, to tell subentries of equal entries apart
     const TextDocument* document = nullptr;
-    std::vector<TSubent> subents;
+    std::vector<SubentStructure> subents;
 };
 
 // The entries offered by "Add Curves to Chart" and the one preselected.

@@ -6,7 +6,7 @@ namespace caldera {
 
 class FileChooser;
 class Prompter;
-class TCptFrm;
+class ScreenCaptureFrame;
 
 // What the chart frame needs from the program: the message boxes, the file
 // dialogs, the folder "Load Background" starts in (updated with the last one
@@ -16,7 +16,7 @@ struct ChartServices {
     Prompter* prompter = nullptr;
     FileChooser* chooser = nullptr;
     std::string* imageCatalog = nullptr;
-    TCptFrm* capture = nullptr;
+    ScreenCaptureFrame* capture = nullptr;
 };
 
 } // namespace caldera

@@ -6,14 +6,14 @@
 
 namespace caldera {
 
-double TFormatTicker::getTickStep(const QCPRange& range)
+double FormatTicker::getTickStep(const QCPRange& range)
 {
     // A fixed increment that would crowd the axis with ticks gives way.
     m_lastStep = m_step > 0.0 && range.size() / m_step <= 1000.0 ? m_step : QCPAxisTicker::getTickStep(range);
     return m_lastStep;
 }
 
-QString TFormatTicker::getTickLabel(double tick, const QLocale&, QChar, int)
+QString FormatTicker::getTickLabel(double tick, const QLocale&, QChar, int)
 {
     // Tick positions are sums of steps: 1e-17 stands for the zero tick.
     if (m_lastStep > 0.0 && std::fabs(tick) < m_lastStep * 1e-9)
@@ -21,7 +21,7 @@ QString TFormatTicker::getTickLabel(double tick, const QLocale&, QChar, int)
     return FromLatin1(m_format.format(tick));
 }
 
-QString TLogFormatTicker::getTickLabel(double tick, const QLocale&, QChar, int)
+QString LogFormatTicker::getTickLabel(double tick, const QLocale&, QChar, int)
 {
     return FromLatin1(m_format.format(tick));
 }

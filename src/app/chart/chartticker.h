@@ -8,9 +8,9 @@ namespace caldera {
 
 // Axis labels written by our own value format (never by the locale), with an
 // optional fixed increment and the minor tick count the chart asks for.
-class TFormatTicker : public QCPAxisTicker {
+class FormatTicker : public QCPAxisTicker {
 public:
-    explicit TFormatTicker(AxisValueFormat format, double step = 0.0, int minorTicks = 4)
+    explicit FormatTicker(AxisValueFormat format, double step = 0.0, int minorTicks = 4)
         : m_format(std::move(format)), m_step(step), m_minor(minorTicks)
     {
     }
@@ -28,9 +28,9 @@ private:
 };
 
 // Decades of a logarithmic axis, labelled in exponent form.
-class TLogFormatTicker : public QCPAxisTickerLog {
+class LogFormatTicker : public QCPAxisTickerLog {
 public:
-    explicit TLogFormatTicker(AxisValueFormat format, int minorTicks = 8) : m_format(std::move(format))
+    explicit LogFormatTicker(AxisValueFormat format, int minorTicks = 8) : m_format(std::move(format))
     {
         setLogBase(10.0);
         setSubTickCount(minorTicks);

@@ -1,22 +1,22 @@
 #include "config/confighookup.h"
 
-#include "config/tdlgoptpath.h"
-#include "config/tedtsetdlg.h"
-#include "config/ttooldlg.h"
+#include "config/directorysetsdialog.h"
+#include "config/editoroptionsdialog.h"
+#include "config/customisedialog.h"
 #include "main/actioncatalogue.h"
-#include "main/mainfrm.h"
+#include "main/mainwindow.h"
 
 #include <QAction>
 
 namespace caldera {
 
-TConfigHookup::TConfigHookup(TMainFrm& window) : QObject(&window), m_window(window)
+ConfigHookup::ConfigHookup(MainWindow& window) : QObject(&window), m_window(window)
 {
     setObjectName(QStringLiteral("ConfigHookup"));
-    const std::pair<const char*, void (TConfigHookup::*)()> actions[] = {
-        {"srvOptnDir", &TConfigHookup::pathOptions},      {"srvEdt", &TConfigHookup::editorOptions},
-        {"srvEdtOptnTrns", &TConfigHookup::editorOptions}, {"srvCstmTool", &TConfigHookup::customise},
-        {"srcCstmToolTrns", &TConfigHookup::customise},
+    const std::pair<const char*, void (ConfigHookup::*)()> actions[] = {
+        {"srvOptnDir", &ConfigHookup::pathOptions},      {"srvEdt", &ConfigHookup::editorOptions},
+        {"srvEdtOptnTrns", &ConfigHookup::editorOptions}, {"srvCstmTool", &ConfigHookup::customise},
+        {"srcCstmToolTrns", &ConfigHookup::customise},
     };
     for (const auto& [name, slot] : actions) {
         QAction* a = m_window.action(QString::fromLatin1(name));
@@ -25,15 +25,15 @@ TConfigHookup::TConfigHookup(TMainFrm& window) : QObject(&window), m_window(wind
     }
 }
 
-void TConfigHookup::pathOptions()
+void ConfigHookup::pathOptions()
 {
-    TDlgOptPath dlg(m_window.settings(), m_window.prompter(), &m_window);
+    DirectorySetsDialog dlg(m_window.settings(), m_window.prompter(), &m_window);
     dlg.exec();
 }
 
-void TConfigHookup::editorOptions()
+void ConfigHookup::editorOptions()
 {
-    TEdtSetDlg dlg(m_window.settings(), [this] { m_window.applyEditorFont(); }, &m_window);
+    EditorOptionsDialog dlg(m_window.settings(), [this] { m_window.applyEditorFont(); }, &m_window);
     // The live-checking feature brings these commands when it is there.
     ActionCatalogue& actions = m_window.actions();
     if (actions.contains(QStringLiteral("srvColour")) && actions.contains(QStringLiteral("srvLiveCheck")))
@@ -41,9 +41,9 @@ void TConfigHookup::editorOptions()
     dlg.exec();
 }
 
-void TConfigHookup::customise()
+void ConfigHookup::customise()
 {
-    TToolDlg dlg(m_window.settings(), &m_window);
+    CustomiseDialog dlg(m_window.settings(), &m_window);
     if (dlg.exec() == QDialog::Accepted)
         m_window.applyToolbarSettings();
 }

@@ -4,21 +4,21 @@
 
 namespace caldera {
 
-class TMainFrm;
+class MainWindow;
 
 // The options dialogs in the main window's "Tools" menus: "Path Options...",
 // "Editor Options..." and "Customise..." of both modes.
-class TConfigHookup : public QObject {
+class ConfigHookup : public QObject {
     Q_OBJECT
 public:
-    explicit TConfigHookup(TMainFrm& window);
+    explicit ConfigHookup(MainWindow& window);
 
     void pathOptions();
     void editorOptions();
     void customise();
 
 private:
-    TMainFrm& m_window;
+    MainWindow& m_window;
 };
 
 } // namespace caldera

@@ -2,16 +2,16 @@
 
 #include "create/skeleton.h"
 #include "create/subentplacement.h"
-#include "create/texfnewdlg.h"
-#include "create/texfsbntdlg.h"
-#include "create/tdumdlg.h"
-#include "create/tnewexfmstrdlg.h"
-#include "create/tsbnt1dlg.h"
-#include "dict/tdtmd.h"
+#include "create/newentryfiledialog.h"
+#include "create/newsubentrydialog.h"
+#include "create/dummyentrywizard.h"
+#include "create/entrywizard.h"
+#include "create/newsubentry001dialog.h"
+#include "dict/dictionarydata.h"
 #include "entry/analysis.h"
 #include "entry/textdocument.h"
 #include "keywords/latin1text.h"
-#include "main/mainfrm.h"
+#include "main/mainwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,7 +21,7 @@
 
 namespace caldera {
 
-TCreateHookup::TCreateHookup(TMainFrm& window) : QObject(&window), m_window(window)
+CreateHookup::CreateHookup(MainWindow& window) : QObject(&window), m_window(window)
 {
     setObjectName(QStringLiteral("CreateHookup"));
     wire("FileNewExf", [this] { newEntryFile(); });
@@ -36,25 +36,25 @@ TCreateHookup::TCreateHookup(TMainFrm& window) : QObject(&window), m_window(wind
     m_window.updateActions();
 }
 
-void TCreateHookup::wire(const char* name, std::function<void()> handler)
+void CreateHookup::wire(const char* name, std::function<void()> handler)
 {
     QAction* a = m_window.action(QString::fromLatin1(name));
     connect(a, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
     a->setVisible(true);
 }
 
-void TCreateHookup::newEntryFile()
+void CreateHookup::newEntryFile()
 {
-    TExfNewDlg dlg(m_window.settings().centerId, m_window.prompter(), creator(), &m_window);
+    NewEntryFileDialog dlg(m_window.settings().centerId, m_window.prompter(), creator(), &m_window);
     dlg.exec();
 }
 
-void TCreateHookup::newSubent001()
+void CreateHookup::newSubent001()
 {
     TextDocument* doc = m_window.activeDocument();
     if (!doc)
         return;
-    TSbnt1Dlg dlg(m_window.prompter(), &m_window);
+    NewSubentry001Dialog dlg(m_window.prompter(), &m_window);
     if (dlg.exec() != QDialog::Accepted)
         return;
     const EntryAnalysis a = AnalyseEntry(*doc, m_window.keywordLookup());
@@ -65,13 +65,13 @@ void TCreateHookup::newSubent001()
     m_window.refresh();
 }
 
-void TCreateHookup::newSubentry()
+void CreateHookup::newSubentry()
 {
     TextDocument* doc = m_window.activeDocument();
     if (!doc)
         return;
     const EntryAnalysis a = AnalyseEntry(*doc, m_window.keywordLookup());
-    TExfSbntDlg dlg(ProposeDataSubent(*doc, a, doc->caretLine()), m_window.prompter(), &m_window);
+    NewSubentryDialog dlg(ProposeDataSubent(*doc, a, doc->caretLine()), m_window.prompter(), &m_window);
     if (dlg.exec() != QDialog::Accepted)
         return;
     InsertSkeleton(*doc, dlg.insertionLine(), 0, DataSubentSkeleton(a.entryNumber, dlg.number(), dlg.choice()));
@@ -99,9 +99,9 @@ void RunAtTopLeft(Dialog& dlg)
 
 } // namespace
 
-void TCreateHookup::newEntryWizard()
+void CreateHookup::newEntryWizard()
 {
-    std::optional<TNewExfMstrDlg> dlg;
+    std::optional<EntryWizard> dlg;
     {
         const WaitCursor wait;
         dlg.emplace(*m_window.dictionary(), m_window.settings(), m_window.prompter(), creator(), &m_window);
@@ -109,9 +109,9 @@ void TCreateHookup::newEntryWizard()
     RunAtTopLeft(*dlg);
 }
 
-void TCreateHookup::newDummy()
+void CreateHookup::newDummy()
 {
-    std::optional<TDumDlg> dlg;
+    std::optional<DummyEntryWizard> dlg;
     {
         const WaitCursor wait;
         dlg.emplace(*m_window.dictionary(), m_window.settings(), m_window.prompter(), creator(), &m_window);
@@ -119,7 +119,7 @@ void TCreateHookup::newDummy()
     RunAtTopLeft(*dlg);
 }
 
-std::function<bool(const std::string&, const std::string&)> TCreateHookup::creator()
+std::function<bool(const std::string&, const std::string&)> CreateHookup::creator()
 {
     return [this](const std::string& number, const std::string& text) {
         return m_window.createDocument(FromLatin1(number), text);

@@ -7,16 +7,16 @@
 
 namespace caldera {
 
-class TMainFrm;
+class MainWindow;
 
 // Puts the entry creators into the main window: "ENTRY File..." makes a new
 // document from a pattern; "SUBENTRY001..." and "SUBENTRY..." insert
 // skeletons into the active document as one undo step; "Wizard..." and
 // "EXFOR dummy" compose a whole entry page by page.
-class TCreateHookup : public QObject {
+class CreateHookup : public QObject {
     Q_OBJECT
 public:
-    explicit TCreateHookup(TMainFrm& window);
+    explicit CreateHookup(MainWindow& window);
 
     void newEntryFile();
     void newSubent001();
@@ -29,7 +29,7 @@ private:
     [[nodiscard]] std::function<bool(const std::string&, const std::string&)> creator();
     void wire(const char* name, std::function<void()> handler);
 
-    TMainFrm& m_window;
+    MainWindow& m_window;
 };
 
 } // namespace caldera

@@ -8,7 +8,7 @@
 
 namespace caldera {
 
-TKeywordBoxes::TKeywordBoxes(const QString& title, const std::vector<KeywordChoice>& table,
+KeywordBoxes::KeywordBoxes(const QString& title, const std::vector<KeywordChoice>& table,
                              std::function<void(const QString&)> warn, QWidget* parent)
     : QGroupBox(title, parent), m_table(table)
 {
@@ -29,7 +29,7 @@ TKeywordBoxes::TKeywordBoxes(const QString& title, const std::vector<KeywordChoi
     }
 }
 
-QCheckBox* TKeywordBoxes::box(const QString& keyword) const
+QCheckBox* KeywordBoxes::box(const QString& keyword) const
 {
     for (std::size_t i = 0; i < m_table.size(); ++i)
         if (keyword == QLatin1String(m_table[i].keyword))
@@ -37,7 +37,7 @@ QCheckBox* TKeywordBoxes::box(const QString& keyword) const
     return nullptr;
 }
 
-std::vector<std::string> TKeywordBoxes::checkedKeywords() const
+std::vector<std::string> KeywordBoxes::checkedKeywords() const
 {
     std::vector<bool> checked;
     for (QCheckBox* b : m_boxes)
@@ -45,7 +45,7 @@ std::vector<std::string> TKeywordBoxes::checkedKeywords() const
     return CheckedKeywords(m_table, checked);
 }
 
-TSectionChoice::TSectionChoice(const QString& title, bool withRows, QWidget* parent) : QGroupBox(title, parent)
+SectionChoiceBox::SectionChoiceBox(const QString& title, bool withRows, QWidget* parent) : QGroupBox(title, parent)
 {
     setObjectName(title + QStringLiteral("Grp"));
     auto* row = new QHBoxLayout(this);
@@ -74,7 +74,7 @@ TSectionChoice::TSectionChoice(const QString& title, bool withRows, QWidget* par
     connect(m_active, &QCheckBox::toggled, this, follow);
 }
 
-SectionChoice TSectionChoice::choice() const
+SectionChoice SectionChoiceBox::choice() const
 {
     return SectionChoice{m_active->isChecked(), m_columns->value(), m_rows ? m_rows->value() : 1};
 }

@@ -14,10 +14,10 @@ namespace caldera {
 
 // The keyword boxes of one subentry kind, in table order; unchecking an
 // obligatory box calls the warning and leaves it unchecked.
-class TKeywordBoxes : public QGroupBox {
+class KeywordBoxes : public QGroupBox {
     Q_OBJECT
 public:
-    TKeywordBoxes(const QString& title, const std::vector<KeywordChoice>& table,
+    KeywordBoxes(const QString& title, const std::vector<KeywordChoice>& table,
                   std::function<void(const QString& caption)> warn, QWidget* parent = nullptr);
 
     [[nodiscard]] QCheckBox* box(const QString& keyword) const;
@@ -30,10 +30,10 @@ private:
 
 // A COMMON or DATA section choice: "Active" with its column (and row) count,
 // enabled only while "Active" is checked.
-class TSectionChoice : public QGroupBox {
+class SectionChoiceBox : public QGroupBox {
     Q_OBJECT
 public:
-    TSectionChoice(const QString& title, bool withRows, QWidget* parent = nullptr);
+    SectionChoiceBox(const QString& title, bool withRows, QWidget* parent = nullptr);
 
     [[nodiscard]] QCheckBox* activeBox() const { return m_active; }
     [[nodiscard]] QSpinBox* columnsEdit() const { return m_columns; }

@@ -4,12 +4,12 @@
 #include "create/skeleton.h"
 #include "entry/prompter.h"
 #include "dict/searchdialogmodel.h"
-#include "keywords/codfrm.h"
-#include "keywords/comnfrm.h"
-#include "keywords/rfrnfrm.h"
-#include "keywords/ttldlg.h"
-#include "keywords/ttlfr.h"
-#include "reaction/rctmodfrm.h"
+#include "keywords/codepickerframe.h"
+#include "keywords/commoncolumnsframe.h"
+#include "keywords/referenceframe.h"
+#include "keywords/titledialogs.h"
+#include "keywords/keywordtextframe.h"
+#include "reaction/reactioncomposerframe.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,7 +18,7 @@
 
 namespace caldera {
 
-WizardKit::WizardKit(TDtMd& dict, TSettings& settings, Prompter& prompter)
+WizardKit::WizardKit(DictionaryData& dict, Settings& settings, Prompter& prompter)
     : m_dict(dict), m_settings(settings), m_prompter(prompter), m_sources(&dict),
       m_reaction(ReactionServices::Make(dict, settings, prompter)),
       m_lists(FillReactionLists(dict, settings, ReactionListForm::Single))
@@ -35,22 +35,22 @@ WizardFrameServices WizardKit::services()
     return {m_sources, statusColumn(), m_prompter};
 }
 
-TWzrdOblgPage* WizardKit::obligatoryPage()
+WizardObligatoryPage* WizardKit::obligatoryPage()
 {
-    auto* page = new TWzrdOblgPage(services());
+    auto* page = new WizardObligatoryPage(services());
     page->titleFrame()->setLabel(QStringLiteral("TITLE"));
     page->authorFrame()->spacesBox()->setChecked(m_settings.useSpaceInAuthorList);
     return page;
 }
 
-TRctModFrm* WizardKit::reactionFrame()
+ReactionComposerFrame* WizardKit::reactionFrame()
 {
-    return new TRctModFrm(m_reaction, m_lists);
+    return new ReactionComposerFrame(m_reaction, m_lists);
 }
 
-TComnFrm* WizardKit::commonFrame()
+CommonColumnsFrame* WizardKit::commonFrame()
 {
-    return new TComnFrm(&m_dict, m_prompter);
+    return new CommonColumnsFrame(&m_dict, m_prompter);
 }
 
 QPushButton* WizardButton(const char* caption, const char* name, const char* hint, QWidget* parent)
@@ -93,12 +93,12 @@ void NarrowLists(QWidget* page)
     }
 }
 
-std::vector<CommonColumn> StoredColumns(const TComnFrm& frame)
+std::vector<CommonColumn> StoredColumns(const CommonColumnsFrame& frame)
 {
     return ColumnsOfGrid(frame.columns().columns());
 }
 
-void ShowColumns(TComnFrm& frame, const std::vector<CommonColumn>& columns)
+void ShowColumns(CommonColumnsFrame& frame, const std::vector<CommonColumn>& columns)
 {
     frame.setColumns(GridOfColumns(columns));
 }

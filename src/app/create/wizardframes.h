@@ -20,23 +20,23 @@ class QWidget;
 namespace caldera {
 
 class Prompter;
-class TAuthFrm;
-class TCodFrm;
-class TComnFrm;
-class TDtMd;
-class TRctModFrm;
-class TRfrnFrm;
-class TTtlFr;
-struct TSettings;
+class AuthorFrame;
+class CodePickerFrame;
+class CommonColumnsFrame;
+class DictionaryData;
+class ReactionComposerFrame;
+class ReferenceFrame;
+class KeywordTextFrame;
+struct Settings;
 
 // What the entry wizards' frames are built on: the run's dictionary (as
 // code sources and reaction lists), the settings and the message boxes.
 class WizardKit {
 public:
-    WizardKit(TDtMd& dict, TSettings& settings, Prompter& prompter);
+    WizardKit(DictionaryData& dict, Settings& settings, Prompter& prompter);
 
-    [[nodiscard]] TDtMd& dict() { return m_dict; }
-    [[nodiscard]] TSettings& settings() { return m_settings; }
+    [[nodiscard]] DictionaryData& dict() { return m_dict; }
+    [[nodiscard]] Settings& settings() { return m_settings; }
     [[nodiscard]] Prompter& prompter() { return m_prompter; }
     [[nodiscard]] ReferenceDictionaries& sources() { return m_sources; }
     [[nodiscard]] bool statusColumn() const;
@@ -44,13 +44,13 @@ public:
     // What the shared wizard pages are built on.
     [[nodiscard]] WizardFrameServices services();
     // The obligatory bibliography page, the AUTHOR frame set as the options say.
-    [[nodiscard]] TWzrdOblgPage* obligatoryPage();
-    [[nodiscard]] TRctModFrm* reactionFrame();
-    [[nodiscard]] TComnFrm* commonFrame();
+    [[nodiscard]] WizardObligatoryPage* obligatoryPage();
+    [[nodiscard]] ReactionComposerFrame* reactionFrame();
+    [[nodiscard]] CommonColumnsFrame* commonFrame();
 
 private:
-    TDtMd& m_dict;
-    TSettings& m_settings;
+    DictionaryData& m_dict;
+    Settings& m_settings;
     Prompter& m_prompter;
     ReferenceDictionaries m_sources;
     ReactionServices m_reaction;
@@ -74,7 +74,7 @@ private:
 void NarrowLists(QWidget* page);
 
 // A grid's columns as the wizards keep them, and back.
-[[nodiscard]] std::vector<CommonColumn> StoredColumns(const TComnFrm& frame);
-void ShowColumns(TComnFrm& frame, const std::vector<CommonColumn>& columns);
+[[nodiscard]] std::vector<CommonColumn> StoredColumns(const CommonColumnsFrame& frame);
+void ShowColumns(CommonColumnsFrame& frame, const std::vector<CommonColumn>& columns);
 
 } // namespace caldera

@@ -1,12 +1,12 @@
 #include "create/wizardpages.h"
 
 #include "create/createhelp.h"
-#include "keywords/codfrm.h"
-#include "keywords/fclfrm.h"
-#include "keywords/rfrnfrm.h"
+#include "keywords/codepickerframe.h"
+#include "keywords/facilityframe.h"
+#include "keywords/referenceframe.h"
 #include "keywords/referencedictionaries.h"
-#include "keywords/ttldlg.h"
-#include "keywords/ttlfr.h"
+#include "keywords/titledialogs.h"
+#include "keywords/keywordtextframe.h"
 
 #include <QCheckBox>
 
@@ -25,9 +25,9 @@
 
 namespace caldera {
 
-TCodFrm* WizardCodedFrame(const WizardFrameServices& s, const char* keyword, const char* dataset, QWidget* parent)
+CodePickerFrame* WizardCodedFrame(const WizardFrameServices& s, const char* keyword, const char* dataset, QWidget* parent)
 {
-    auto* f = new TCodFrm(s.prompter, parent);
+    auto* f = new CodePickerFrame(s.prompter, parent);
     f->setUp(QString::fromLatin1(keyword), true);
     f->setSource(s.dictionaries.source(dataset));
     f->setStatusColumn(s.statusColumn);
@@ -36,10 +36,10 @@ TCodFrm* WizardCodedFrame(const WizardFrameServices& s, const char* keyword, con
     return f;
 }
 
-TWzrdOblgPage::TWzrdOblgPage(const WizardFrameServices& s, QWidget* parent)
-    : QWidget(parent), m_title(new TTtlFr(this)), m_author(new TAuthFrm(this)),
+WizardObligatoryPage::WizardObligatoryPage(const WizardFrameServices& s, QWidget* parent)
+    : QWidget(parent), m_title(new KeywordTextFrame(this)), m_author(new AuthorFrame(this)),
       m_institute(WizardCodedFrame(s, "INSTITUTE", "InstTbl", this)),
-      m_reference(new TRfrnFrm(s.dictionaries, s.statusColumn, s.prompter, this))
+      m_reference(new ReferenceFrame(s.dictionaries, s.statusColumn, s.prompter, this))
 {
     setObjectName(QStringLiteral("OblgPage"));
     m_title->setObjectName(QStringLiteral("TitleFrm"));
@@ -52,7 +52,7 @@ TWzrdOblgPage::TWzrdOblgPage(const WizardFrameServices& s, QWidget* parent)
     grid->addWidget(m_reference, 1, 1);
 }
 
-TWzrdCntxPage::TWzrdCntxPage(const QString& caption, const QStringList& boxes, QWidget* parent) : QWidget(parent)
+WizardContextPage::WizardContextPage(const QString& caption, const QStringList& boxes, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("CntxPage"));
     auto* title = new QLabel(caption, this);
@@ -76,19 +76,19 @@ TWzrdCntxPage::TWzrdCntxPage(const QString& caption, const QStringList& boxes, Q
     v->addStretch(1);
 }
 
-QCheckBox* TWzrdCntxPage::box(const QString& caption) const
+QCheckBox* WizardContextPage::box(const QString& caption) const
 {
     const auto it = m_boxes.find(caption);
     return it == m_boxes.end() ? nullptr : it->second;
 }
 
-bool TWzrdCntxPage::isChecked(const QString& caption) const
+bool WizardContextPage::isChecked(const QString& caption) const
 {
     const QCheckBox* b = box(caption);
     return b && b->isChecked();
 }
 
-TWzrdKwrdPage::TWzrdKwrdPage(const WizardFrameServices& s, const std::vector<Keyword>& keywords, QWidget* parent)
+WizardKeywordPage::WizardKeywordPage(const WizardFrameServices& s, const std::vector<Keyword>& keywords, QWidget* parent)
     : QWidget(parent), m_none(new QLabel(QStringLiteral("KEYWORDS ARE NOT SELECTED!"), this))
 {
     setObjectName(QStringLiteral("KwrdPage"));
@@ -104,16 +104,16 @@ TWzrdKwrdPage::TWzrdKwrdPage(const WizardFrameServices& s, const std::vector<Key
         const QString name = QString::fromLatin1(k.keyword);
         Entry e;
         if (k.kind == Kind::Coded) {
-            TCodFrm* c = WizardCodedFrame(s, k.keyword, k.dataset, body);
+            CodePickerFrame* c = WizardCodedFrame(s, k.keyword, k.dataset, body);
             e = {c, c->frame(), [c](bool on) { c->setPickerEnabled(on); }};
         } else if (k.kind == Kind::Facility) {
-            auto* c = new TFclFrm(s.prompter, body);
+            auto* c = new FacilityFrame(s.prompter, body);
             c->setObjectName(name + QStringLiteral("Frm"));
             c->setStatusColumn(s.statusColumn);
             c->setUp(s.dictionaries.source(k.dataset), s.dictionaries.source("InstTbl"), true, nullptr, nullptr);
             e = {c, c->codes()->frame(), [c](bool on) { c->setPickerEnabled(on); }};
         } else {
-            auto* t = new TTtlFr(body);
+            auto* t = new KeywordTextFrame(body);
             t->setObjectName(name + QStringLiteral("Frm"));
             t->setLabel(name);
             t->setUp(true);
@@ -134,7 +134,7 @@ TWzrdKwrdPage::TWzrdKwrdPage(const WizardFrameServices& s, const std::vector<Key
     v->addWidget(scroll, 1);
 }
 
-void TWzrdKwrdPage::setKeywordEnabled(const QString& keyword, bool on)
+void WizardKeywordPage::setKeywordEnabled(const QString& keyword, bool on)
 {
     const auto it = m_entries.find(keyword);
     if (it == m_entries.end())
@@ -147,25 +147,25 @@ void TWzrdKwrdPage::setKeywordEnabled(const QString& keyword, bool on)
     m_none->setVisible(!any);
 }
 
-bool TWzrdKwrdPage::isKeywordEnabled(const QString& keyword) const
+bool WizardKeywordPage::isKeywordEnabled(const QString& keyword) const
 {
     const auto it = m_entries.find(keyword);
     return it != m_entries.end() && it->second.on;
 }
 
-TTtlFr* TWzrdKwrdPage::textFrame(const QString& keyword) const
+KeywordTextFrame* WizardKeywordPage::textFrame(const QString& keyword) const
 {
     const auto it = m_entries.find(keyword);
     return it == m_entries.end() ? nullptr : it->second.text;
 }
 
-QWidget* TWzrdKwrdPage::frameWidget(const QString& keyword) const
+QWidget* WizardKeywordPage::frameWidget(const QString& keyword) const
 {
     const auto it = m_entries.find(keyword);
     return it == m_entries.end() ? nullptr : it->second.widget;
 }
 
-TTreeWzrdDlg::TTreeWzrdDlg(QWidget* parent)
+TreeWizardDialog::TreeWizardDialog(QWidget* parent)
     : QDialog(parent), m_tree(new QTreeWidget(this)), m_pages(new QStackedWidget(this)), m_extra(new QWidget(this)),
       m_back(new QPushButton(QStringLiteral("BACK"), this)), m_next(new QPushButton(QStringLiteral("NEXT"), this)),
       m_ok(new QPushButton(QStringLiteral("OK"), this)), m_cancel(new QPushButton(QStringLiteral("CANCEL"), this))
@@ -205,14 +205,14 @@ TTreeWzrdDlg::TTreeWzrdDlg(QWidget* parent)
     v->addWidget(m_extra);
     v->addLayout(buttons);
 
-    connect(m_tree, &QTreeWidget::currentItemChanged, this, &TTreeWzrdDlg::nodeChanged);
+    connect(m_tree, &QTreeWidget::currentItemChanged, this, &TreeWizardDialog::nodeChanged);
     connect(m_back, &QPushButton::clicked, this, [this] { selectNode(currentNode() - 1); });
     connect(m_next, &QPushButton::clicked, this, [this] { selectNode(currentNode() + 1); });
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-int TTreeWzrdDlg::addNode(const QString& title, QWidget* page, int parentNode)
+int TreeWizardDialog::addNode(const QString& title, QWidget* page, int parentNode)
 {
     auto* item = parentNode >= 0 ? new QTreeWidgetItem(m_items[static_cast<size_t>(parentNode)], {title})
                                  : new QTreeWidgetItem(m_tree, {title});
@@ -227,14 +227,14 @@ int TTreeWzrdDlg::addNode(const QString& title, QWidget* page, int parentNode)
     return static_cast<int>(m_items.size()) - 1;
 }
 
-void TTreeWzrdDlg::setCommonNode(int common, int context)
+void TreeWizardDialog::setCommonNode(int common, int context)
 {
     m_common = common;
     m_context = context;
     setCommonUsed(m_commonUsed);
 }
 
-void TTreeWzrdDlg::setCommonUsed(bool used)
+void TreeWizardDialog::setCommonUsed(bool used)
 {
     m_commonUsed = used;
     if (m_common < 0)
@@ -244,25 +244,25 @@ void TTreeWzrdDlg::setCommonUsed(bool used)
     item->setToolTip(0, used ? QString() : QStringLiteral("not used"));
 }
 
-int TTreeWzrdDlg::currentNode() const
+int TreeWizardDialog::currentNode() const
 {
     const auto it = std::find(m_items.begin(), m_items.end(), m_tree->currentItem());
     return it == m_items.end() ? -1 : static_cast<int>(it - m_items.begin());
 }
 
-void TTreeWzrdDlg::selectNode(int index)
+void TreeWizardDialog::selectNode(int index)
 {
     if (index < 0 || index >= static_cast<int>(m_items.size()))
         return;
     m_tree->setCurrentItem(m_items[static_cast<size_t>(index)]);
 }
 
-QWidget* TTreeWzrdDlg::currentPage() const
+QWidget* TreeWizardDialog::currentPage() const
 {
     return m_pages->currentWidget();
 }
 
-void TTreeWzrdDlg::nodeChanged()
+void TreeWizardDialog::nodeChanged()
 {
     const int i = currentNode();
     if (i < 0)
@@ -277,7 +277,7 @@ void TTreeWzrdDlg::nodeChanged()
     updateButtons();
 }
 
-void TTreeWzrdDlg::updateButtons()
+void TreeWizardDialog::updateButtons()
 {
     const int i = currentNode();
     m_back->setEnabled(i > 0);

@@ -21,10 +21,10 @@ namespace caldera {
 class CodeSource;
 class Prompter;
 class ReferenceDictionaries;
-class TAuthFrm;
-class TCodFrm;
-class TRfrnFrm;
-class TTtlFr;
+class AuthorFrame;
+class CodePickerFrame;
+class ReferenceFrame;
+class KeywordTextFrame;
 
 // The wizards' everyday services for their frames: the dictionary datasets,
 // the status column choice and the message boxes.
@@ -36,32 +36,32 @@ struct WizardFrameServices {
 
 // A coded keyword frame of a wizard page on the keyword's dictionary,
 // "Spell Check" hidden.
-[[nodiscard]] TCodFrm* WizardCodedFrame(const WizardFrameServices& s, const char* keyword, const char* dataset,
+[[nodiscard]] CodePickerFrame* WizardCodedFrame(const WizardFrameServices& s, const char* keyword, const char* dataset,
                                         QWidget* parent = nullptr);
 
 // The obligatory bibliography of SUBENT 001: TITLE, the AUTHOR frame, the
 // INSTITUTE code picker and the REFERENCE frame.
-class TWzrdOblgPage : public QWidget {
+class WizardObligatoryPage : public QWidget {
     Q_OBJECT
 public:
-    TWzrdOblgPage(const WizardFrameServices& s, QWidget* parent = nullptr);
-    [[nodiscard]] TTtlFr* titleFrame() const { return m_title; }
-    [[nodiscard]] TAuthFrm* authorFrame() const { return m_author; }
-    [[nodiscard]] TCodFrm* instituteFrame() const { return m_institute; }
-    [[nodiscard]] TRfrnFrm* referenceFrame() const { return m_reference; }
+    WizardObligatoryPage(const WizardFrameServices& s, QWidget* parent = nullptr);
+    [[nodiscard]] KeywordTextFrame* titleFrame() const { return m_title; }
+    [[nodiscard]] AuthorFrame* authorFrame() const { return m_author; }
+    [[nodiscard]] CodePickerFrame* instituteFrame() const { return m_institute; }
+    [[nodiscard]] ReferenceFrame* referenceFrame() const { return m_reference; }
 
 private:
-    TTtlFr* m_title;
-    TAuthFrm* m_author;
-    TCodFrm* m_institute;
-    TRfrnFrm* m_reference;
+    KeywordTextFrame* m_title;
+    AuthorFrame* m_author;
+    CodePickerFrame* m_institute;
+    ReferenceFrame* m_reference;
 };
 
 // A context page: its caption and the group "BIB section" of check boxes.
-class TWzrdCntxPage : public QWidget {
+class WizardContextPage : public QWidget {
     Q_OBJECT
 public:
-    TWzrdCntxPage(const QString& caption, const QStringList& boxes, QWidget* parent = nullptr);
+    WizardContextPage(const QString& caption, const QStringList& boxes, QWidget* parent = nullptr);
     [[nodiscard]] QCheckBox* box(const QString& caption) const;
     [[nodiscard]] bool isChecked(const QString& caption) const;
 
@@ -75,7 +75,7 @@ private:
 
 // The optional keywords' frames, each enabled only while its box is checked;
 // "KEYWORDS ARE NOT SELECTED!" while none is.
-class TWzrdKwrdPage : public QWidget {
+class WizardKeywordPage : public QWidget {
     Q_OBJECT
 public:
     enum class Kind { Coded, Facility, Plain };
@@ -84,19 +84,19 @@ public:
         Kind kind;
         const char* dataset; // coded and facility frames
     };
-    TWzrdKwrdPage(const WizardFrameServices& s, const std::vector<Keyword>& keywords, QWidget* parent = nullptr);
+    WizardKeywordPage(const WizardFrameServices& s, const std::vector<Keyword>& keywords, QWidget* parent = nullptr);
 
     void setKeywordEnabled(const QString& keyword, bool on);
     [[nodiscard]] bool isKeywordEnabled(const QString& keyword) const;
     // The keyword text frame of a keyword's frame.
-    [[nodiscard]] TTtlFr* textFrame(const QString& keyword) const;
+    [[nodiscard]] KeywordTextFrame* textFrame(const QString& keyword) const;
     [[nodiscard]] QWidget* frameWidget(const QString& keyword) const;
     [[nodiscard]] QLabel* notSelectedLabel() const { return m_none; }
 
 private:
     struct Entry {
         QWidget* widget;
-        TTtlFr* text;
+        KeywordTextFrame* text;
         std::function<void(bool)> enable;
         bool on = false;
     };
@@ -108,10 +108,10 @@ private:
 // selected step at the right, "BACK", "NEXT", "OK", "CANCEL", "HELP" and
 // "EXFOR-HELP". Selecting the COMMON step while COMMON is not used shows the
 // context step instead; the COMMON step then carries a "not used" picture.
-class TTreeWzrdDlg : public QDialog {
+class TreeWizardDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TTreeWzrdDlg(QWidget* parent = nullptr);
+    explicit TreeWizardDialog(QWidget* parent = nullptr);
 
     [[nodiscard]] QTreeWidget* tree() const { return m_tree; }
     [[nodiscard]] QPushButton* backButton() const { return m_back; }

@@ -1,17 +1,17 @@
 #include "datatable/datatablehookup.h"
 
-#include "datatable/cmndlg.h"
-#include "datatable/dttblfrm.h"
-#include "datatable/newdtdlg.h"
+#include "datatable/commondatadialog.h"
+#include "datatable/datatableframe.h"
+#include "datatable/datatabledialog.h"
 #include "datatable/sectioninput.h"
-#include "datatable/sortdlg.h"
+#include "datatable/entrytabledialogs.h"
 #include "entry/analysis.h"
-#include "entry/composerregistry.h"
+#include "keywords/composerregistry.h"
 #include "entry/record.h"
 #include "entry/textdocument.h"
 #include "keywords/latin1text.h"
-#include "keywords/tpnl.h"
-#include "main/mainfrm.h"
+#include "keywords/keywordpanel.h"
+#include "main/mainwindow.h"
 
 #include <QAction>
 
@@ -30,7 +30,7 @@ std::vector<std::string> subaccessions(const EntryAnalysis& a)
 
 } // namespace
 
-TDataTableHookup::TDataTableHookup(TMainFrm& window) : QObject(&window), m_window(window)
+DataTableHookup::DataTableHookup(MainWindow& window) : QObject(&window), m_window(window)
 {
     setObjectName(QStringLiteral("DataTableHookup"));
     m_precision.loadFrom(window.settings());
@@ -42,13 +42,13 @@ TDataTableHookup::TDataTableHookup(TMainFrm& window) : QObject(&window), m_windo
     m_window.updateActions();
 }
 
-TDataTableHookup::~TDataTableHookup()
+DataTableHookup::~DataTableHookup()
 {
     Composers().remove("DATA");
     Composers().remove("COMMON");
 }
 
-DataTableServices TDataTableHookup::services()
+DataTableServices DataTableHookup::services()
 {
     DataTableServices s;
     s.prompter = &m_window.prompter();
@@ -58,19 +58,19 @@ DataTableServices TDataTableHookup::services()
     return s;
 }
 
-void TDataTableHookup::wire(const char* name, std::function<void()> handler)
+void DataTableHookup::wire(const char* name, std::function<void()> handler)
 {
     QAction* a = m_window.action(QString::fromLatin1(name));
     connect(a, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
     a->setVisible(true);
 }
 
-void TDataTableHookup::registerComposers()
+void DataTableHookup::registerComposers()
 {
     // EDIT of a section: the dialog opens on the section's text and hands back
     // the records that replace it; an unchanged table writes nothing.
     Composers().add("DATA", [this](const ComposerRequest& request) -> std::optional<ComposerResult> {
-        TNewDtDlg dlg(services(), &m_window);
+        DataTableDialog dlg(services(), &m_window);
         dlg.setEditing(true);
         dlg.setCurrentSubentText(FromLatin1(m_window.queryPosition(false).text));
         if (!TableFromSectionLines(dlg.table(), "DATA", request.text, m_window.prompter()))
@@ -83,7 +83,7 @@ void TDataTableHookup::registerComposers()
         return r;
     });
     Composers().add("COMMON", [this](const ComposerRequest& request) -> std::optional<ComposerResult> {
-        TCmnDlg dlg(services(), &m_window);
+        CommonDataDialog dlg(services(), &m_window);
         dlg.panel()->setOptionsVisible(false);
         if (!TableFromSectionLines(dlg.table(), "COMMON", request.text, m_window.prompter()))
             return std::nullopt;
@@ -96,14 +96,14 @@ void TDataTableHookup::registerComposers()
     });
 }
 
-void TDataTableHookup::inputData()
+void DataTableHookup::inputData()
 {
     TextDocument* doc = m_window.activeDocument();
     if (!doc)
         return;
     const EntryAnalysis a = AnalyseEntry(*doc, m_window.keywordLookup());
     const DataSaveChoices choices = DataSaveChoicesFor(a, doc->caretLine());
-    TNewDtDlg dlg(services(), &m_window);
+    DataTableDialog dlg(services(), &m_window);
     dlg.setCurrentSubentText(FromLatin1(choices.currentLabel));
     dlg.setSaveChoices(choices, subaccessions(a));
     if (dlg.exec() != QDialog::Accepted)
@@ -112,7 +112,7 @@ void TDataTableHookup::inputData()
         m_window.refresh();
 }
 
-void TDataTableHookup::inputCommon()
+void DataTableHookup::inputCommon()
 {
     TextDocument* doc = m_window.activeDocument();
     if (!doc)
@@ -120,7 +120,7 @@ void TDataTableHookup::inputCommon()
     const int caret = doc->caretLine();
     const EntryAnalysis a = AnalyseEntry(*doc, m_window.keywordLookup());
     const PlacementChoices choices = CommonPlacementChoices(a, caret);
-    TCmnDlg dlg(services(), &m_window);
+    CommonDataDialog dlg(services(), &m_window);
     dlg.panel()->setPositionText(FromLatin1(m_window.queryPosition(false).text));
     dlg.panel()->setOptions(static_cast<int>(choices.preset), choices.enabled[0], choices.enabled[3],
                             choices.enabled[2], choices.enabled[1]);
@@ -131,7 +131,7 @@ void TDataTableHookup::inputCommon()
         m_window.refresh();
 }
 
-EntryTableSource TDataTableHookup::entrySource()
+EntryTableSource DataTableHookup::entrySource()
 {
     EntryTableSource source;
     source.doc = m_window.activeDocument();
@@ -143,19 +143,19 @@ EntryTableSource TDataTableHookup::entrySource()
     return source;
 }
 
-void TDataTableHookup::sortData()
+void DataTableHookup::sortData()
 {
     if (!m_window.activeDocument())
         return;
-    TSortDlg dlg(entrySource(), &m_window);
+    DataSortDialog dlg(entrySource(), &m_window);
     dlg.exec();
 }
 
-void TDataTableHookup::checkData()
+void DataTableHookup::checkData()
 {
     if (!m_window.activeDocument())
         return;
-    TChckDgtDlg dlg(entrySource(), &m_window);
+    EqualAbscissaDialog dlg(entrySource(), &m_window);
     dlg.exec();
 }
 

@@ -9,18 +9,18 @@
 
 namespace caldera {
 
-class TMainFrm;
+class MainWindow;
 struct EntryTableSource;
 
 // Puts the numeric tables into the main window: the "Data Table" and "Input
 // of Common Data" dialogs behind "DATA" and "COMMON..." (and EDIT of a DATA,
 // COMMON, NODATA or NOCOMMON record), the main-window sort and the numeric
 // check, with one set of precision records for the run.
-class TDataTableHookup : public QObject {
+class DataTableHookup : public QObject {
     Q_OBJECT
 public:
-    explicit TDataTableHookup(TMainFrm& window);
-    ~TDataTableHookup() override;
+    explicit DataTableHookup(MainWindow& window);
+    ~DataTableHookup() override;
 
     [[nodiscard]] PrecisionStore& precision() { return m_precision; }
     [[nodiscard]] DataTableServices services();
@@ -35,7 +35,7 @@ private:
     [[nodiscard]] EntryTableSource entrySource();
     void wire(const char* name, std::function<void()> handler);
 
-    TMainFrm& m_window;
+    MainWindow& m_window;
     PrecisionStore m_precision;
 };
 

@@ -1,16 +1,16 @@
 #include "datatable/tablecommands.h"
 
 #include "config/settings.h"
-#include "datatable/clmntitldlg.h"
-#include "datatable/countdlgs.h"
-#include "datatable/crctdlg.h"
+#include "datatable/columntitledialog.h"
+#include "datatable/countdialogs.h"
+#include "datatable/wrongvaluedialog.h"
 #include "datatable/datatable.h"
-#include "datatable/dttblfrm.h"
-#include "datatable/editdlgs.h"
-#include "datatable/precisiondlgs.h"
+#include "datatable/datatableframe.h"
+#include "datatable/tableoperationdialogs.h"
+#include "datatable/precisiondialogs.h"
 #include "datatable/precisionstore.h"
 #include "datatable/tableedit.h"
-#include "datatable/tstsetdlg.h"
+#include "datatable/validationoptionsdialog.h"
 #include "datatable/validation.h"
 #include "entry/prompter.h"
 
@@ -21,12 +21,12 @@
 
 namespace caldera {
 
-int TTableCommands::column() const { return std::max(m_frame.currentColumn(), 1); }
-int TTableCommands::row() const { return std::max(m_frame.currentRow(), 1); }
+int TableCommands::column() const { return std::max(m_frame.currentColumn(), 1); }
+int TableCommands::row() const { return std::max(m_frame.currentRow(), 1); }
 
-bool TTableCommands::addRows()
+bool TableCommands::addRows()
 {
-    TInpRowDlg dlg(QStringLiteral("Add Rows"), QStringLiteral("End of Table"), QStringLiteral("Number of Rows to Add"),
+    RowCountDialog dlg(QStringLiteral("Add Rows"), QStringLiteral("End of Table"), QStringLiteral("Number of Rows to Add"),
                    m_parent);
     if (dlg.exec() != QDialog::Accepted)
         return false;
@@ -38,21 +38,21 @@ bool TTableCommands::addRows()
     return true;
 }
 
-bool TTableCommands::insertRows()
+bool TableCommands::insertRows()
 {
-    TInpRowDlg dlg(QStringLiteral("Insert Rows"), QStringLiteral("Current row : %1").arg(row()),
+    RowCountDialog dlg(QStringLiteral("Insert Rows"), QStringLiteral("Current row : %1").arg(row()),
                    QStringLiteral("Number of Rows to Insert"), m_parent);
     return dlg.exec() == QDialog::Accepted && InsertRows(m_frame.table(), row(), dlg.count());
 }
 
-bool TTableCommands::copyRow()
+bool TableCommands::copyRow()
 {
     DataTable& t = m_frame.table();
     if (t.isEmpty()) {
         m_services.prompter->error(std::string(kTableEmptyText));
         return false;
     }
-    TInpRowDlg dlg(QStringLiteral("Copy Row"), QStringLiteral("Current row : %1").arg(row()),
+    RowCountDialog dlg(QStringLiteral("Copy Row"), QStringLiteral("Current row : %1").arg(row()),
                    QStringLiteral("Number of Repeated Copies"), m_parent);
     if (dlg.exec() != QDialog::Accepted)
         return false;
@@ -64,19 +64,19 @@ bool TTableCommands::copyRow()
     return true;
 }
 
-bool TTableCommands::deleteRows()
+bool TableCommands::deleteRows()
 {
     DataTable& t = m_frame.table();
     if (t.isEmpty()) {
         m_services.prompter->error(std::string(kTableEmptyText));
         return false;
     }
-    TDelRwDlg dlg(row(), t.dataRowCount(), *m_services.prompter, m_parent);
+    DeleteRowsDialog dlg(row(), t.dataRowCount(), *m_services.prompter, m_parent);
     return dlg.exec() == QDialog::Accepted
         && DeleteRows(t, row(), dlg.count(), dlg.toEnd(), *m_services.prompter);
 }
 
-bool TTableCommands::moveRowUp()
+bool TableCommands::moveRowUp()
 {
     int r = m_frame.currentRow();
     if (!MoveRowUp(m_frame.table(), r, *m_services.prompter))
@@ -86,7 +86,7 @@ bool TTableCommands::moveRowUp()
     return true;
 }
 
-bool TTableCommands::moveRowDown()
+bool TableCommands::moveRowDown()
 {
     int r = m_frame.currentRow();
     if (!MoveRowDown(m_frame.table(), r, *m_services.prompter))
@@ -96,52 +96,52 @@ bool TTableCommands::moveRowDown()
     return true;
 }
 
-bool TTableCommands::clearData() { return ClearData(m_frame.table(), *m_services.prompter); }
+bool TableCommands::clearData() { return ClearData(m_frame.table(), *m_services.prompter); }
 
-bool TTableCommands::sort() { return TDtSrtDlg::Run(m_frame.table(), *m_services.prompter, m_parent); }
+bool TableCommands::sort() { return TableSortDialog::Run(m_frame.table(), *m_services.prompter, m_parent); }
 
-bool TTableCommands::paste()
+bool TableCommands::paste()
 {
     const QString text = QApplication::clipboard()->text();
     if (text.isEmpty())
         return false;
-    TPstDlg dlg(m_frame.table(), text, *m_services.prompter, m_parent);
+    PasteDialog dlg(m_frame.table(), text, *m_services.prompter, m_parent);
     return dlg.exec() == QDialog::Accepted;
 }
 
-bool TTableCommands::addColumn()
+bool TableCommands::addColumn()
 {
-    return TClmnTitlDlg::Run(m_frame.table(), column(), TitleMode::Add, m_services.dictionary, *m_services.prompter,
+    return ColumnTitleDialog::Run(m_frame.table(), column(), TitleMode::Add, m_services.dictionary, *m_services.prompter,
                              m_parent);
 }
 
-bool TTableCommands::insertColumn()
+bool TableCommands::insertColumn()
 {
-    return TClmnTitlDlg::Run(m_frame.table(), column(), TitleMode::Insert, m_services.dictionary,
+    return ColumnTitleDialog::Run(m_frame.table(), column(), TitleMode::Insert, m_services.dictionary,
                              *m_services.prompter, m_parent);
 }
 
-bool TTableCommands::renameColumn(int col)
+bool TableCommands::renameColumn(int col)
 {
-    return TClmnTitlDlg::Run(m_frame.table(), col > 0 ? col : column(), TitleMode::Rename, m_services.dictionary,
+    return ColumnTitleDialog::Run(m_frame.table(), col > 0 ? col : column(), TitleMode::Rename, m_services.dictionary,
                              *m_services.prompter, m_parent);
 }
 
-bool TTableCommands::copyColumn() { return CopyColumn(m_frame.table(), column(), *m_services.prompter); }
+bool TableCommands::copyColumn() { return CopyColumn(m_frame.table(), column(), *m_services.prompter); }
 
-bool TTableCommands::deleteColumns()
+bool TableCommands::deleteColumns()
 {
     DataTable& t = m_frame.table();
     if (t.isEmpty()) {
         m_services.prompter->error(std::string(kTableEmptyText));
         return false;
     }
-    TDelClmnDlg dlg(column(), t.columnCount(), *m_services.prompter, m_parent);
+    DeleteColumnsDialog dlg(column(), t.columnCount(), *m_services.prompter, m_parent);
     return dlg.exec() == QDialog::Accepted
         && DeleteColumns(t, column(), dlg.count(), dlg.toEnd(), *m_services.prompter);
 }
 
-bool TTableCommands::moveColumnLeft()
+bool TableCommands::moveColumnLeft()
 {
     int c = m_frame.currentColumn();
     if (!MoveColumnLeft(m_frame.table(), c, *m_services.prompter))
@@ -151,7 +151,7 @@ bool TTableCommands::moveColumnLeft()
     return true;
 }
 
-bool TTableCommands::moveColumnRight()
+bool TableCommands::moveColumnRight()
 {
     int c = m_frame.currentColumn();
     if (!MoveColumnRight(m_frame.table(), c, *m_services.prompter))
@@ -161,61 +161,61 @@ bool TTableCommands::moveColumnRight()
     return true;
 }
 
-bool TTableCommands::calculate()
+bool TableCommands::calculate()
 {
     if (m_frame.table().isEmpty()) {
         m_services.prompter->error(std::string(kTableEmptyText));
         return false;
     }
-    TCulcDlg dlg(m_frame.table(), m_services.precision->working, *m_services.prompter, m_parent);
+    ColumnCalculationDialog dlg(m_frame.table(), m_services.precision->working, *m_services.prompter, m_parent);
     return dlg.exec() == QDialog::Accepted;
 }
 
-bool TTableCommands::setValue()
+bool TableCommands::setValue()
 {
     if (m_frame.table().isEmpty()) {
         m_services.prompter->error(std::string(kTableEmptyText));
         return false;
     }
-    TAssignDlg dlg(m_frame.table(), column(), *m_services.prompter, m_parent);
+    ColumnValueDialog dlg(m_frame.table(), column(), *m_services.prompter, m_parent);
     return dlg.exec() == QDialog::Accepted;
 }
 
-bool TTableCommands::clearColumn() { return ClearColumn(m_frame.table(), column(), *m_services.prompter); }
+bool TableCommands::clearColumn() { return ClearColumn(m_frame.table(), column(), *m_services.prompter); }
 
-bool TTableCommands::columnPrecision()
+bool TableCommands::columnPrecision()
 {
     const bool changed =
-        TPrcDlg::Run(m_frame.table(), column(), *m_services.precision, *m_services.prompter, m_parent);
+        ColumnPrecisionDialog::Run(m_frame.table(), column(), *m_services.precision, *m_services.prompter, m_parent);
     if (m_services.settings)
         m_services.precision->storeInto(*m_services.settings);
     return changed;
 }
 
-bool TTableCommands::check()
+bool TableCommands::check()
 {
     DataTable& t = m_frame.table();
     if (t.isEmpty()) {
         m_services.prompter->error(std::string(kTableEmptyText));
         return false;
     }
-    TTstSetDlg dlg(t, *m_services.prompter, m_parent);
+    ValidationOptionsDialog dlg(t, *m_services.prompter, m_parent);
     if (dlg.exec() != QDialog::Accepted)
         return false;
     const bool before = t.isModified();
     t.setModified(false);
-    (void)CheckTable(t, TCrctDlg::Runner(m_parent), *m_services.prompter);
+    (void)CheckTable(t, WrongValueDialog::Runner(m_parent), *m_services.prompter);
     const bool changed = t.isModified();
     t.setModified(before || changed);
     return changed;
 }
 
-bool TTableCommands::tablePrecision()
+bool TableCommands::tablePrecision()
 {
-    return TPrsTblDlg::Run(m_frame.table(), *m_services.precision, m_services.settings, *m_services.prompter,
+    return TablePrecisionDialog::Run(m_frame.table(), *m_services.precision, m_services.settings, *m_services.prompter,
                            m_parent);
 }
 
-bool TTableCommands::clearTable() { return ClearWholeTable(m_frame.table(), *m_services.prompter); }
+bool TableCommands::clearTable() { return ClearWholeTable(m_frame.table(), *m_services.prompter); }
 
 } // namespace caldera

@@ -6,14 +6,14 @@ class QWidget;
 
 namespace caldera {
 
-class TDtTblFrm;
+class DataTableFrame;
 
 // The buttons of the table dialogs as commands on their table frame: each
 // opens its small dialog or question, runs the table command and returns
 // whether the table changed (the caller then redraws the grid).
-class TTableCommands {
+class TableCommands {
 public:
-    TTableCommands(TDtTblFrm& frame, const DataTableServices& services, QWidget* parent)
+    TableCommands(DataTableFrame& frame, const DataTableServices& services, QWidget* parent)
         : m_frame(frame), m_services(services), m_parent(parent)
     {
     }
@@ -50,7 +50,7 @@ private:
     [[nodiscard]] int column() const;
     [[nodiscard]] int row() const;
 
-    TDtTblFrm& m_frame;
+    DataTableFrame& m_frame;
     DataTableServices m_services;
     QWidget* m_parent;
 };

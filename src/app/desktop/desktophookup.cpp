@@ -1,8 +1,8 @@
 #include "desktop/desktophookup.h"
 
 #include "entry/textfile.h"
-#include "main/exfeditor.h"
-#include "main/mainfrm.h"
+#include "main/exforeditor.h"
+#include "main/mainwindow.h"
 #include "main/pathtext.h"
 
 #include <QDir>
@@ -29,7 +29,7 @@ void onTerminate(int)
 
 } // namespace
 
-TDesktopHookup::TDesktopHookup(TMainFrm& window, const QString& folder)
+DesktopHookup::DesktopHookup(MainWindow& window, const QString& folder)
     : QObject(&window), m_window(window),
       m_store(folder.isEmpty() ? AutosaveStore::DefaultFolder() : folder.toStdString())
 {
@@ -37,7 +37,7 @@ TDesktopHookup::TDesktopHookup(TMainFrm& window, const QString& folder)
     std::string error;
     m_started = m_store.begin(error);
     m_timer.setInterval(kAutosaveInterval);
-    connect(&m_timer, &QTimer::timeout, this, &TDesktopHookup::autosaveNow);
+    connect(&m_timer, &QTimer::timeout, this, &DesktopHookup::autosaveNow);
     m_timer.start();
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
         if (s != Qt::ApplicationActive)
@@ -45,13 +45,13 @@ TDesktopHookup::TDesktopHookup(TMainFrm& window, const QString& folder)
     });
 }
 
-TDesktopHookup::~TDesktopHookup()
+DesktopHookup::~DesktopHookup()
 {
     if (m_started)
         m_store.end();
 }
 
-void TDesktopHookup::openFiles(const QStringList& files)
+void DesktopHookup::openFiles(const QStringList& files)
 {
     QStringList paths;
     for (const QString& f : files)
@@ -59,7 +59,7 @@ void TDesktopHookup::openFiles(const QStringList& files)
     m_window.openFiles(paths);
 }
 
-int TDesktopHookup::keyOf(ExfEditor* editor)
+int DesktopHookup::keyOf(ExforEditor* editor)
 {
     auto it = m_keys.find(editor);
     if (it != m_keys.end())
@@ -74,12 +74,12 @@ int TDesktopHookup::keyOf(ExfEditor* editor)
     return key;
 }
 
-void TDesktopHookup::autosaveNow()
+void DesktopHookup::autosaveNow()
 {
     if (!m_started)
         return;
     for (int k = 0; k < m_window.documentCount(); ++k) {
-        ExfEditor* ed = m_window.editor(k);
+        ExforEditor* ed = m_window.editor(k);
         if (!ed)
             continue;
         TextDocument& doc = ed->document();
@@ -88,14 +88,14 @@ void TDesktopHookup::autosaveNow()
             m_store.remove(key);
             continue;
         }
-        const TOpenFlRec& slot = m_window.workspace().slot(k);
+        const OpenDocumentRecord& slot = m_window.workspace().slot(k);
         std::string error;
         // A failed copy must not disturb the work: the next round tries again.
         (void)m_store.save(key, slot.fileName, static_cast<int>(slot.state), doc.text(), error);
     }
 }
 
-void TDesktopHookup::restoreCrashed()
+void DesktopHookup::restoreCrashed()
 {
     const std::vector<AutosaveEntry> left = m_store.orphans();
     for (const AutosaveEntry& e : left) {
@@ -115,7 +115,7 @@ void TDesktopHookup::restoreCrashed()
         autosaveNow();
 }
 
-void TDesktopHookup::closeOnTerminate(TMainFrm& window)
+void DesktopHookup::closeOnTerminate(MainWindow& window)
 {
     if (g_termPipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM, 0, g_termPipe) != 0)
         return;

@@ -9,22 +9,22 @@
 
 namespace caldera {
 
-class ExfEditor;
-class TMainFrm;
+class ExforEditor;
+class MainWindow;
 
 // Caldera as a desktop program: the files named on the command line, the
 // autosave copies of modified documents (every 30 s and when the program
 // loses the focus), their restore after an abnormal end, and a clean close on
 // SIGTERM (the session ending).
-class TDesktopHookup : public QObject {
+class DesktopHookup : public QObject {
     Q_OBJECT
 public:
     static constexpr int kAutosaveInterval = 30000; // ms
 
     // folder: the autosave folder (empty: the user's data folder).
-    explicit TDesktopHookup(TMainFrm& window, const QString& folder = {});
+    explicit DesktopHookup(MainWindow& window, const QString& folder = {});
     // A clean close: the copies of this run go.
-    ~TDesktopHookup() override;
+    ~DesktopHookup() override;
 
     // Files from the command line, relative to the working folder.
     void openFiles(const QStringList& files);
@@ -37,16 +37,16 @@ public:
     [[nodiscard]] const AutosaveStore& store() const { return m_store; }
 
     // Closes the window (asking as on Exit) when the process gets SIGTERM.
-    static void closeOnTerminate(TMainFrm& window);
+    static void closeOnTerminate(MainWindow& window);
 
 private:
-    int keyOf(ExfEditor* editor);
+    int keyOf(ExforEditor* editor);
 
-    TMainFrm& m_window;
+    MainWindow& m_window;
     AutosaveStore m_store;
     bool m_started = false;
     QTimer m_timer;
-    QHash<ExfEditor*, int> m_keys;
+    QHash<ExforEditor*, int> m_keys;
     int m_nextKey = 1;
 };
 

@@ -4,22 +4,22 @@
 
 namespace caldera {
 
-TCenterIdBox::TCenterIdBox(int& centerId, QWidget* parent) : QComboBox(parent), m_centerId(centerId)
+CenterIdBox::CenterIdBox(int& centerId, QWidget* parent) : QComboBox(parent), m_centerId(centerId)
 {
     setObjectName(QStringLiteral("CntrIdCmbBx"));
     for (const CentreArea& a : CentreAreas())
         addItem(QString(QLatin1Char(a.area)));
     setCurrentIndex(centerId >= 0 && centerId < kAreaCount ? centerId : 0);
     setToolTip(QString::fromLatin1(AreaHint(currentIndex())));
-    connect(this, &QComboBox::currentIndexChanged, this, &TCenterIdBox::areaChosen);
+    connect(this, &QComboBox::currentIndexChanged, this, &CenterIdBox::areaChosen);
 }
 
-char TCenterIdBox::area() const
+char CenterIdBox::area() const
 {
     return AreaAt(currentIndex());
 }
 
-void TCenterIdBox::areaChosen(int index)
+void CenterIdBox::areaChosen(int index)
 {
     if (index < 0)
         return;

@@ -6,10 +6,10 @@ namespace caldera {
 
 // The centre identifier list: the 27 area characters, preset from and stored
 // into the setting "Center Id"; the hint names the selected area's centre.
-class TCenterIdBox : public QComboBox {
+class CenterIdBox : public QComboBox {
     Q_OBJECT
 public:
-    TCenterIdBox(int& centerId, QWidget* parent = nullptr);
+    CenterIdBox(int& centerId, QWidget* parent = nullptr);
 
     [[nodiscard]] int areaIndex() const { return currentIndex(); }
     [[nodiscard]] char area() const;

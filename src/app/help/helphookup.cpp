@@ -1,13 +1,13 @@
 #include "help/helphookup.h"
 
 #include "help/helpviewer.h"
-#include "main/mainfrm.h"
+#include "main/mainwindow.h"
 
 #include <QAction>
 
 namespace caldera {
 
-THelpHookup::THelpHookup(TMainFrm& window) : QObject(&window)
+HelpHookup::HelpHookup(MainWindow& window) : QObject(&window)
 {
     setObjectName(QStringLiteral("HelpHookup"));
     const std::pair<const char*, HelpBook> actions[] = {{"hlpProgr", HelpBook::Program},

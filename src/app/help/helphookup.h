@@ -4,14 +4,14 @@
 
 namespace caldera {
 
-class TMainFrm;
+class MainWindow;
 
 // "Program Help" and "EXFOR help" of both modes: the contents of the program
 // pages and of the EXFOR format pages in the help browser.
-class THelpHookup : public QObject {
+class HelpHookup : public QObject {
     Q_OBJECT
 public:
-    explicit THelpHookup(TMainFrm& window);
+    explicit HelpHookup(MainWindow& window);
 };
 
 } // namespace caldera

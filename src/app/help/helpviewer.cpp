@@ -1,7 +1,7 @@
 #include "help/helpviewer.h"
 
 #include "config/programpaths.h"
-#include "help/thlpfrm.h"
+#include "help/helpdialog.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -29,14 +29,14 @@ void showInBrowser(const HelpRequest& r, QWidget* parent)
     // Above a modal dialog the browser must be modal too, or it could not be
     // used; from the main window it stays open beside the work.
     if (QWidget* modal = QApplication::activeModalWidget()) {
-        THlpFrm frame(modal);
+        HelpDialog frame(modal);
         frame.showPage(r.page, contents, r.topic);
         frame.exec();
         return;
     }
-    static QPointer<THlpFrm> shared;
+    static QPointer<HelpDialog> shared;
     if (!shared) {
-        shared = new THlpFrm(parent ? parent->window() : nullptr);
+        shared = new HelpDialog(parent ? parent->window() : nullptr);
         shared->setAttribute(Qt::WA_DeleteOnClose);
     }
     shared->showPage(r.page, contents, r.topic);

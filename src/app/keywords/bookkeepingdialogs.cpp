@@ -1,13 +1,13 @@
 #include "keywords/bookkeepingdialogs.h"
 
 #include "keywords/composerkit.h"
-#include "keywords/codfrm.h"
+#include "keywords/codepickerframe.h"
 #include "keywords/erranalysis.h"
 #include "keywords/expyear.h"
 #include "keywords/latin1text.h"
 #include "keywords/owncomposertable.h"
-#include "keywords/tpnl.h"
-#include "keywords/ttlfr.h"
+#include "keywords/keywordpanel.h"
+#include "keywords/keywordtextframe.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -26,16 +26,16 @@ namespace caldera {
 
 namespace {
 
-TTtlFr* KeywordFrame(std::string_view keyword)
+KeywordTextFrame* KeywordFrame(std::string_view keyword)
 {
-    auto* f = new TTtlFr;
+    auto* f = new KeywordTextFrame;
     f->setLabel(ViewText(keyword));
     f->setUp(false);
     return f;
 }
 
 // The text frame above one group of fields.
-QWidget* Content(const char* name, TTtlFr* frame, QWidget* group)
+QWidget* Content(const char* name, KeywordTextFrame* frame, QWidget* group)
 {
     auto* content = new QWidget;
     content->setObjectName(QString::fromLatin1(name));
@@ -63,11 +63,11 @@ Date FromQDate(const QDate& d)
 
 // ---- HISTORY
 
-THistDlg::THistDlg(CodeSource* codes, Prompter& prompter, QWidget* parent)
-    : TOwnComposerDlg("HISTORY", prompter, parent), m_input(codes), m_frame(KeywordFrame("HISTORY")), m_date(new QDateEdit),
+HistoryDialog::HistoryDialog(CodeSource* codes, Prompter& prompter, QWidget* parent)
+    : OwnComposerDialog("HISTORY", prompter, parent), m_input(codes), m_frame(KeywordFrame("HISTORY")), m_date(new QDateEdit),
       m_code(new QComboBox), m_newCode(Button("New code", "Add a new History record"))
 {
-    setObjectName(QStringLiteral("THistDlg"));
+    setObjectName(QStringLiteral("HistoryDialog"));
     const Date today = m_input.date();
     m_date->setDate(QDate(today.year, today.month, today.day));
     m_date->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
@@ -88,16 +88,16 @@ THistDlg::THistDlg(CodeSource* codes, Prompter& prompter, QWidget* parent)
     row->addWidget(new QLabel(QStringLiteral("Code:")));
     row->addWidget(m_code, 1);
     row->addWidget(m_newCode);
-    setContent(Content("THistFrm", m_frame, group));
+    setContent(Content("HistoryFrame", m_frame, group));
     setTextFrame(m_frame);
 
     m_newCode->setEnabled(false);
     connect(m_code, &QComboBox::editTextChanged, this,
             [this](const QString& t) { m_newCode->setEnabled(m_input.newCodeEnabled(Latin1(t))); });
-    connect(m_newCode, &QPushButton::clicked, this, &THistDlg::newCode);
+    connect(m_newCode, &QPushButton::clicked, this, &HistoryDialog::newCode);
 }
 
-void THistDlg::newCode()
+void HistoryDialog::newCode()
 {
     m_input.setDate(FromQDate(m_date->date()));
     const std::string text = Latin1(m_code->currentText());
@@ -111,11 +111,11 @@ void THistDlg::newCode()
 
 // ---- FLAG
 
-TFlgDlg::TFlgDlg(Prompter& prompter, QWidget* parent)
-    : TOwnComposerDlg("FLAG", prompter, parent), m_frame(KeywordFrame("FLAG")), m_value(new QSpinBox),
+FlagsDialog::FlagsDialog(Prompter& prompter, QWidget* parent)
+    : OwnComposerDialog("FLAG", prompter, parent), m_frame(KeywordFrame("FLAG")), m_value(new QSpinBox),
       m_comment(new QLineEdit), m_add(Button("Add", "Add a new Flag record"))
 {
-    setObjectName(QStringLiteral("TFlgDlg"));
+    setObjectName(QStringLiteral("FlagsDialog"));
     m_value->setRange(FlagInput::kFirst, FlagInput::kLast);
     m_value->setValue(m_input.value());
     m_comment->setObjectName(QStringLiteral("CommentEdt"));
@@ -127,12 +127,12 @@ TFlgDlg::TFlgDlg(Prompter& prompter, QWidget* parent)
     row->addWidget(new QLabel(QStringLiteral("Comment:")));
     row->addWidget(m_comment, 1);
     row->addWidget(m_add);
-    setContent(Content("TFlgFrm", m_frame, group));
+    setContent(Content("FlagsFrame", m_frame, group));
     setTextFrame(m_frame);
-    connect(m_add, &QPushButton::clicked, this, &TFlgDlg::add);
+    connect(m_add, &QPushButton::clicked, this, &FlagsDialog::add);
 }
 
-void TFlgDlg::add()
+void FlagsDialog::add()
 {
     m_input.setValue(m_value->value());
     m_input.comment() = Latin1(m_comment->text());
@@ -146,11 +146,11 @@ void TFlgDlg::add()
 
 // ---- EXP-YEAR
 
-TYearDlg::TYearDlg(Prompter& prompter, QWidget* parent)
-    : TOwnComposerDlg("EXP-YEAR", prompter, parent), m_frame(KeywordFrame("EXP-YEAR")), m_year(new QLineEdit),
+ExpYearDialog::ExpYearDialog(Prompter& prompter, QWidget* parent)
+    : OwnComposerDialog("EXP-YEAR", prompter, parent), m_frame(KeywordFrame("EXP-YEAR")), m_year(new QLineEdit),
       m_newRecord(new QPushButton(QStringLiteral("New Record")))
 {
-    setObjectName(QStringLiteral("TYearDlg"));
+    setObjectName(QStringLiteral("ExpYearDialog"));
     m_year->setObjectName(QStringLiteral("YearEdt"));
     m_newRecord->setAutoDefault(false);
 
@@ -159,7 +159,7 @@ TYearDlg::TYearDlg(Prompter& prompter, QWidget* parent)
     row->addWidget(new QLabel(QStringLiteral("Code in Format YYYY:")));
     row->addWidget(m_year, 1);
     row->addWidget(m_newRecord);
-    setContent(Content("TYearFrm", m_frame, group));
+    setContent(Content("ExpYearFrame", m_frame, group));
     setTextFrame(m_frame);
 
     m_newRecord->setEnabled(false);
@@ -176,15 +176,15 @@ TYearDlg::TYearDlg(Prompter& prompter, QWidget* parent)
 
 // ---- ERR-ANALYS
 
-TErrAnlDlg::TErrAnlDlg(CodeSource* codes, bool statusColumn, Prompter& prompter, QWidget* parent)
-    : TOwnComposerDlg("ERR-ANALYS", prompter, parent), m_picker(new TCodFrm(prompter)), m_minimum(new QLineEdit),
+ErrorAnalysisDialog::ErrorAnalysisDialog(CodeSource* codes, bool statusColumn, Prompter& prompter, QWidget* parent)
+    : OwnComposerDialog("ERR-ANALYS", prompter, parent), m_picker(new CodePickerFrame(prompter)), m_minimum(new QLineEdit),
       m_maximum(new QLineEdit), m_correlation(new QComboBox),
       m_addMinimum(Button("Add", "Add uncertainty minimum value")),
       m_addMaximum(Button("Add", "Add uncertainty maximum value")),
       m_addCorrelation(Button("Add", "Add uncertainty maximum value")),
       m_newRecord(Button("New Record", "Create Err-Analys record on input data"))
 {
-    setObjectName(QStringLiteral("TErrAnlDlg"));
+    setObjectName(QStringLiteral("ErrorAnalysisDialog"));
     if (codes)
         m_errorCodes.emplace(*codes, true);
     m_picker->setUp(QStringLiteral("ERR-ANALYS"), false);
@@ -217,7 +217,7 @@ TErrAnlDlg::TErrAnlDlg(CodeSource* codes, bool statusColumn, Prompter& prompter,
     row->addWidget(correlation);
 
     auto* content = new QWidget;
-    content->setObjectName(QStringLiteral("TErrAnlFrm"));
+    content->setObjectName(QStringLiteral("ErrorAnalysisFrame"));
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_picker, 1);
@@ -225,7 +225,7 @@ TErrAnlDlg::TErrAnlDlg(CodeSource* codes, bool statusColumn, Prompter& prompter,
     setContent(content);
     setTextFrame(m_picker->frame());
 
-    TTtlFr* frame = m_picker->frame();
+    KeywordTextFrame* frame = m_picker->frame();
     connect(m_addMinimum, &QPushButton::clicked, this, [this, frame] {
         const std::string v = Latin1(m_minimum->text());
         frame->edit([&](KeywordText& t) { return ErrAnalysInput::addValue(v, t, m_prompter); });

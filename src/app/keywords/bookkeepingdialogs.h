@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dict/scopedfilter.h"
-#include "keywords/owncomposerdlg.h"
+#include "keywords/owncomposerdialog.h"
 #include "keywords/flaginput.h"
 #include "keywords/historyinput.h"
 
@@ -15,15 +15,15 @@ class QSpinBox;
 
 namespace caldera {
 
-class TCodFrm;
-class TTtlFr;
+class CodePickerFrame;
+class KeywordTextFrame;
 
 // "HISTORY Input": dated HISTORY codes.
-class THistDlg : public TOwnComposerDlg {
+class HistoryDialog : public OwnComposerDialog {
     Q_OBJECT
 public:
-    THistDlg(CodeSource* codes, Prompter& prompter, QWidget* parent = nullptr);
-    [[nodiscard]] TTtlFr* frame() const { return m_frame; }
+    HistoryDialog(CodeSource* codes, Prompter& prompter, QWidget* parent = nullptr);
+    [[nodiscard]] KeywordTextFrame* frame() const { return m_frame; }
     [[nodiscard]] QDateEdit* dateEdit() const { return m_date; }
     [[nodiscard]] QComboBox* codeList() const { return m_code; }
     [[nodiscard]] QPushButton* newCodeButton() const { return m_newCode; }
@@ -32,18 +32,18 @@ private:
     void newCode();
 
     HistoryInput m_input;
-    TTtlFr* m_frame;
+    KeywordTextFrame* m_frame;
     QDateEdit* m_date;
     QComboBox* m_code;
     QPushButton* m_newCode;
 };
 
 // "Flags": numbered flag records.
-class TFlgDlg : public TOwnComposerDlg {
+class FlagsDialog : public OwnComposerDialog {
     Q_OBJECT
 public:
-    explicit TFlgDlg(Prompter& prompter, QWidget* parent = nullptr);
-    [[nodiscard]] TTtlFr* frame() const { return m_frame; }
+    explicit FlagsDialog(Prompter& prompter, QWidget* parent = nullptr);
+    [[nodiscard]] KeywordTextFrame* frame() const { return m_frame; }
     [[nodiscard]] QSpinBox* valueBox() const { return m_value; }
     [[nodiscard]] QLineEdit* commentEdit() const { return m_comment; }
     [[nodiscard]] QPushButton* addButton() const { return m_add; }
@@ -52,34 +52,34 @@ private:
     void add();
 
     FlagInput m_input;
-    TTtlFr* m_frame;
+    KeywordTextFrame* m_frame;
     QSpinBox* m_value;
     QLineEdit* m_comment;
     QPushButton* m_add;
 };
 
 // "Year of Experiment Performance".
-class TYearDlg : public TOwnComposerDlg {
+class ExpYearDialog : public OwnComposerDialog {
     Q_OBJECT
 public:
-    explicit TYearDlg(Prompter& prompter, QWidget* parent = nullptr);
-    [[nodiscard]] TTtlFr* frame() const { return m_frame; }
+    explicit ExpYearDialog(Prompter& prompter, QWidget* parent = nullptr);
+    [[nodiscard]] KeywordTextFrame* frame() const { return m_frame; }
     [[nodiscard]] QLineEdit* yearEdit() const { return m_year; }
     [[nodiscard]] QPushButton* newRecordButton() const { return m_newRecord; }
 
 private:
-    TTtlFr* m_frame;
+    KeywordTextFrame* m_frame;
     QLineEdit* m_year;
     QPushButton* m_newRecord;
 };
 
-// "Error Souce Description": ERR-ANALYS codes with their minimum and maximum
+// "Error Source Description": ERR-ANALYS codes with their minimum and maximum
 // uncertainty and correlation property.
-class TErrAnlDlg : public TOwnComposerDlg {
+class ErrorAnalysisDialog : public OwnComposerDialog {
     Q_OBJECT
 public:
-    TErrAnlDlg(CodeSource* codes, bool statusColumn, Prompter& prompter, QWidget* parent = nullptr);
-    [[nodiscard]] TCodFrm* picker() const { return m_picker; }
+    ErrorAnalysisDialog(CodeSource* codes, bool statusColumn, Prompter& prompter, QWidget* parent = nullptr);
+    [[nodiscard]] CodePickerFrame* picker() const { return m_picker; }
     [[nodiscard]] QLineEdit* minimumEdit() const { return m_minimum; }
     [[nodiscard]] QLineEdit* maximumEdit() const { return m_maximum; }
     [[nodiscard]] QComboBox* correlationList() const { return m_correlation; }
@@ -91,7 +91,7 @@ public:
 private:
     // Error codes only while the dialog is open; the filter is put back after.
     std::optional<ScopedFilter> m_errorCodes;
-    TCodFrm* m_picker;
+    CodePickerFrame* m_picker;
     QLineEdit* m_minimum;
     QLineEdit* m_maximum;
     QComboBox* m_correlation;

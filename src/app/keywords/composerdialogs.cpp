@@ -3,15 +3,15 @@
 #include "config/settings.h"
 #include "dict/datasetcodesource.h"
 #include "dict/searchdialogmodel.h"
-#include "dict/tdtmd.h"
-#include "entry/composerregistry.h"
+#include "dict/dictionarydata.h"
+#include "keywords/composerregistry.h"
 #include "entry/prompter.h"
-#include "keywords/coddlg.h"
+#include "keywords/codedkeyworddialogs.h"
 #include "keywords/composerkit.h"
-#include "keywords/codfrm.h"
-#include "keywords/fclfrm.h"
-#include "keywords/ttldlg.h"
-#include "keywords/ttlfr.h"
+#include "keywords/codepickerframe.h"
+#include "keywords/facilityframe.h"
+#include "keywords/titledialogs.h"
+#include "keywords/keywordtextframe.h"
 
 #include <QCheckBox>
 
@@ -32,7 +32,7 @@ public:
     void setFilterOn(bool) override {}
 };
 
-std::unique_ptr<CodeSource> SourceFor(TDtMd* dict, std::string_view dataset)
+std::unique_ptr<CodeSource> SourceFor(DictionaryData* dict, std::string_view dataset)
 {
     if (dict)
         if (DictDataset* ds = dict->Dataset(dataset))
@@ -42,7 +42,7 @@ std::unique_ptr<CodeSource> SourceFor(TDtMd* dict, std::string_view dataset)
 
 bool StatusColumn(const ComposerServices& s)
 {
-    const TSettings* settings = s.settings ? s.settings() : nullptr;
+    const Settings* settings = s.settings ? s.settings() : nullptr;
     return !settings || StatusColumnVisible(settings->extinctUse, settings->obsoleteUse);
 }
 
@@ -69,7 +69,7 @@ ComposerFn CodedComposer(const GenericComposer& keyword, ComposerServices s)
     return [&keyword, s](const ComposerRequest& request) -> std::optional<ComposerResult> {
         Prompter& prompter = *s.prompter();
         auto source = SourceFor(s.dictionary ? s.dictionary() : nullptr, keyword.dataset);
-        TCodDlg dlg(keyword, source.get(), StatusColumn(s), prompter, Parent(s));
+        CodedKeywordDialog dlg(keyword, source.get(), StatusColumn(s), prompter, Parent(s));
         dlg.applyRequest(request, dlg.windowTitle(), Position(s));
         if (request.editing)
             LoadEditFrame(*dlg.picker()->frame(), request);
@@ -81,10 +81,10 @@ ComposerFn FacilityComposer(ComposerServices s)
 {
     return [s](const ComposerRequest& request) -> std::optional<ComposerResult> {
         Prompter& prompter = *s.prompter();
-        TDtMd* dict = s.dictionary ? s.dictionary() : nullptr;
+        DictionaryData* dict = s.dictionary ? s.dictionary() : nullptr;
         auto facilities = SourceFor(dict, "FacilTbl");
         auto institutes = SourceFor(dict, "InstTbl");
-        TFacDlg dlg(facilities.get(), institutes.get(), StatusColumn(s), s.document ? s.document() : nullptr,
+        FacilityDialog dlg(facilities.get(), institutes.get(), StatusColumn(s), s.document ? s.document() : nullptr,
                     s.subents ? s.subents() : nullptr, prompter, Parent(s));
         dlg.applyRequest(request, dlg.windowTitle(), Position(s));
         if (request.editing)
@@ -96,7 +96,7 @@ ComposerFn FacilityComposer(ComposerServices s)
 ComposerFn FreeTextComposer(const GenericComposer& keyword, ComposerServices s)
 {
     return [&keyword, s](const ComposerRequest& request) -> std::optional<ComposerResult> {
-        TTitlDlg dlg(keyword, *s.prompter(), Parent(s));
+        FreeTextDialog dlg(keyword, *s.prompter(), Parent(s));
         dlg.applyRequest(request, dlg.windowTitle(), Position(s));
         if (request.editing)
             LoadEditFrame(*dlg.frame(), request);
@@ -107,7 +107,7 @@ ComposerFn FreeTextComposer(const GenericComposer& keyword, ComposerServices s)
 ComposerFn TitleComposer(ComposerServices s)
 {
     return [s](const ComposerRequest& request) -> std::optional<ComposerResult> {
-        TTtlDlg dlg(*s.prompter(), Parent(s));
+        TitleDialog dlg(*s.prompter(), Parent(s));
         dlg.applyRequest(request, dlg.windowTitle(), Position(s));
         if (request.editing)
             LoadEditFrame(*dlg.titleFrame()->titleFrame(), request);
@@ -118,9 +118,9 @@ ComposerFn TitleComposer(ComposerServices s)
 ComposerFn AuthorComposer(ComposerServices s)
 {
     return [s](const ComposerRequest& request) -> std::optional<ComposerResult> {
-        TSettings* settings = s.settings ? s.settings() : nullptr;
-        TAuthDlg dlg(settings && settings->useSpaceInAuthorList, *s.prompter(), Parent(s));
-        QObject::connect(&dlg, &TAuthDlg::spaceInAuthorListChanged, &dlg, [s, settings](bool on) {
+        Settings* settings = s.settings ? s.settings() : nullptr;
+        AuthorDialog dlg(settings && settings->useSpaceInAuthorList, *s.prompter(), Parent(s));
+        QObject::connect(&dlg, &AuthorDialog::spaceInAuthorListChanged, &dlg, [s, settings](bool on) {
             if (settings)
                 settings->useSpaceInAuthorList = on;
             if (s.spaceInAuthorListChanged)

@@ -1,14 +1,14 @@
 #include "keywords/composerkit.h"
 
 #include "keywords/editframe.h"
-#include "keywords/ttlfr.h"
+#include "keywords/keywordtextframe.h"
 
 #include <QComboBox>
 #include <QCompleter>
 
 namespace caldera {
 
-ComposerResult FrameResult(const TTtlFr& frame, Placement placement)
+ComposerResult FrameResult(const KeywordTextFrame& frame, Placement placement)
 {
     ComposerResult r;
     r.lines = frame.lines();
@@ -17,7 +17,7 @@ ComposerResult FrameResult(const TTtlFr& frame, Placement placement)
     return r;
 }
 
-void LoadEditFrame(TTtlFr& frame, const ComposerRequest& request)
+void LoadEditFrame(KeywordTextFrame& frame, const ComposerRequest& request)
 {
     const EditFrameStart start = StartEditFrame(request);
     frame.setLines(start.lines);

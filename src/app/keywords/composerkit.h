@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entry/composerregistry.h"
+#include "keywords/composerregistry.h"
 
 #include <QString>
 
@@ -10,13 +10,13 @@ class QComboBox;
 
 namespace caldera {
 
-class TTtlFr;
+class KeywordTextFrame;
 
 // What a composer dialog hands back on OK: its text frame's lines and regime
 // and the chosen placement.
-[[nodiscard]] ComposerResult FrameResult(const TTtlFr& frame, Placement placement);
+[[nodiscard]] ComposerResult FrameResult(const KeywordTextFrame& frame, Placement placement);
 // EDIT: the frame loaded with the block's text in the regime it opens with.
-void LoadEditFrame(TTtlFr& frame, const ComposerRequest& request);
+void LoadEditFrame(KeywordTextFrame& frame, const ComposerRequest& request);
 
 // A fixed single-byte text (caption, help topic) for a widget.
 [[nodiscard]] inline QString ViewText(std::string_view s)

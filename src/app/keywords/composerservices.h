@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entry/subent.h"
+#include "entry/subentstructure.h"
 
 #include <QString>
 
@@ -12,20 +12,20 @@ class QWidget;
 namespace caldera {
 
 class Prompter;
-class TDtMd;
+class DictionaryData;
 class TextDocument;
-struct TSettings;
+struct Settings;
 
 // What the composer dialogs need from the running window: where to show, the
 // dictionary module, the settings, the message boxes, the active document and
 // its analysis, and the position text of the status bar.
 struct ComposerServices {
     std::function<QWidget*()> parent;
-    std::function<TDtMd*()> dictionary;
-    std::function<TSettings*()> settings;
+    std::function<DictionaryData*()> dictionary;
+    std::function<Settings*()> settings;
     std::function<Prompter*()> prompter;
     std::function<const TextDocument*()> document;
-    std::function<const std::vector<TSubent>*()> subents;
+    std::function<const std::vector<SubentStructure>*()> subents;
     std::function<QString()> positionText;
     // "Use spaces between Authors" changed the setting: the writer's copy follows.
     std::function<void(bool)> spaceInAuthorListChanged;

@@ -1,17 +1,17 @@
 #include "keywords/decaycomposers.h"
 
 #include "config/settings.h"
-#include "dict/tdtmd.h"
-#include "entry/composerregistry.h"
-#include "keywords/assmdlg.h"
-#include "keywords/decfrm.h"
-#include "keywords/hlfdlg.h"
-#include "keywords/lvlprpdlg.h"
-#include "keywords/mntdlg.h"
-#include "keywords/prtdetdlg.h"
-#include "keywords/rddetdlg.h"
-#include "keywords/secdlg.h"
-#include "keywords/smpldlg.h"
+#include "dict/dictionarydata.h"
+#include "keywords/composerregistry.h"
+#include "keywords/assumeddialogs.h"
+#include "keywords/decaydialogs.h"
+#include "keywords/halflifedialog.h"
+#include "keywords/levelpropdialog.h"
+#include "keywords/monitordialog.h"
+#include "keywords/partdetdialog.h"
+#include "keywords/raddetdialog.h"
+#include "keywords/secondaryfielddialog.h"
+#include "keywords/sampledialog.h"
 #include "reaction/reactionlists.h"
 
 #include <memory>
@@ -29,13 +29,13 @@ template <typename Make>
 ComposerFn Composer(ComposerServices s, Make make)
 {
     return [s, make](const ComposerRequest& request) -> std::optional<ComposerResult> {
-        TDtMd* dict = s.dictionary ? s.dictionary() : nullptr;
-        const TSettings* settings = s.settings ? s.settings() : nullptr;
+        DictionaryData* dict = s.dictionary ? s.dictionary() : nullptr;
+        const Settings* settings = s.settings ? s.settings() : nullptr;
         if (!dict || !settings || !s.prompter)
             return std::nullopt;
         const ReactionServices services = ReactionServices::Make(*dict, *settings, *s.prompter());
         QWidget* parent = s.parent ? s.parent() : nullptr;
-        std::unique_ptr<TPieceDlg> dlg = make(services, request, parent);
+        std::unique_ptr<PieceComposerDialog> dlg = make(services, request, parent);
         dlg->start(request, dlg->windowTitle(), s.positionText ? s.positionText() : QString());
         if (dlg->exec() != QDialog::Accepted)
             return std::nullopt;
@@ -47,7 +47,7 @@ template <typename Dialog>
 ComposerFn Plain(ComposerServices s)
 {
     return Composer(s, [](const ReactionServices& rs, const ComposerRequest&, QWidget* parent) {
-        return std::unique_ptr<TPieceDlg>(new Dialog(rs, parent));
+        return std::unique_ptr<PieceComposerDialog>(new Dialog(rs, parent));
     });
 }
 
@@ -55,27 +55,27 @@ ComposerFn Plain(ComposerServices s)
 
 void RegisterDecayComposers(ComposerRegistry& registry, const ComposerServices& s)
 {
-    registry.add("DECAY-DATA", Plain<TDecDlg>(s));
-    registry.add("DECAY-MON", Plain<TDecMonDlg>(s));
-    registry.add("HALF-LIFE", Plain<THlfDlg>(s));
-    registry.add("PART-DET", Plain<TPrtDetDlg>(s));
-    registry.add("LEVEL-PROP", Plain<TLvlPrpDlg>(s));
-    registry.add("SAMPLE", Plain<TSmplDlg>(s));
-    registry.add("MISC-COL", Plain<TMscDlg>(s));
+    registry.add("DECAY-DATA", Plain<DecayDataDialog>(s));
+    registry.add("DECAY-MON", Plain<DecayMonitorDialog>(s));
+    registry.add("HALF-LIFE", Plain<HalfLifeDialog>(s));
+    registry.add("PART-DET", Plain<PartDetDialog>(s));
+    registry.add("LEVEL-PROP", Plain<LevelPropDialog>(s));
+    registry.add("SAMPLE", Plain<SampleDialog>(s));
+    registry.add("MISC-COL", Plain<MiscColumnDialog>(s));
     registry.add("MONITOR", Composer(s, [](const ReactionServices& rs, const ComposerRequest& r, QWidget* parent) {
                      const ReactionLists lists = FillReactionLists(*rs.dict, *rs.settings, ReactionListForm::Panel);
-                     return std::unique_ptr<TPieceDlg>(new TMntDlg(rs, lists, r.pointerMode, parent));
+                     return std::unique_ptr<PieceComposerDialog>(new MonitorDialog(rs, lists, r.pointerMode, parent));
                  }));
     registry.add("ASSUMED", Composer(s, [](const ReactionServices& rs, const ComposerRequest&, QWidget* parent) {
                      const ReactionLists lists = FillReactionLists(*rs.dict, *rs.settings, ReactionListForm::Panel);
-                     return std::unique_ptr<TPieceDlg>(new TAssmDlg(rs, lists, parent));
+                     return std::unique_ptr<PieceComposerDialog>(new AssumedDialog(rs, lists, parent));
                  }));
     registry.add("RAD-DET", Composer(s, [](const ReactionServices& rs, const ComposerRequest& r, QWidget* parent) {
-                     return std::unique_ptr<TPieceDlg>(new TRdDetDlg(rs, r.pointerMode, parent));
+                     return std::unique_ptr<PieceComposerDialog>(new RadDetDialog(rs, r.pointerMode, parent));
                  }));
     for (const char* k : {"ANG-SEC", "EN-SEC", "MOM-SEC"}) {
         registry.add(k, Composer(s, [](const ReactionServices& rs, const ComposerRequest& r, QWidget* parent) {
-                         return std::unique_ptr<TPieceDlg>(new TSecDlg(rs, r.variant, parent));
+                         return std::unique_ptr<PieceComposerDialog>(new SecondaryFieldDialog(rs, r.variant, parent));
                      }));
     }
 }

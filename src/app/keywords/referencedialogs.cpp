@@ -1,15 +1,15 @@
 #include "keywords/referencedialogs.h"
 
 #include "keywords/composerkit.h"
-#include "keywords/infreffrm.h"
+#include "keywords/referenceinfoframe.h"
 #include "keywords/latin1text.h"
 #include "keywords/owncomposertable.h"
 #include "keywords/referencedictionaries.h"
 #include "keywords/referencelines.h"
-#include "keywords/rfrnbsfrm.h"
-#include "keywords/rfrnfrm.h"
-#include "keywords/tpnl.h"
-#include "keywords/ttlfr.h"
+#include "keywords/referencefieldframe.h"
+#include "keywords/referenceframe.h"
+#include "keywords/keywordpanel.h"
+#include "keywords/keywordtextframe.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -26,7 +26,7 @@ namespace caldera {
 namespace {
 
 // The three text frames keep the regime "Compress", its choice hidden.
-void SetUpFrame(TTtlFr& frame, std::string_view keyword)
+void SetUpFrame(KeywordTextFrame& frame, std::string_view keyword)
 {
     frame.setLabel(ViewText(keyword));
     frame.setUp(false);
@@ -60,42 +60,42 @@ void ClearCombo(QComboBox* c)
 
 // ---- REFERENCE
 
-TRfrnDlg::TRfrnDlg(ReferenceDictionaries& dictionaries, bool statusColumn, Prompter& prompter, QWidget* parent)
-    : TOwnComposerDlg("REFERENCE", prompter, parent), m_content(new TRfrnFrm(dictionaries, statusColumn, prompter))
+ReferenceDialog::ReferenceDialog(ReferenceDictionaries& dictionaries, bool statusColumn, Prompter& prompter, QWidget* parent)
+    : OwnComposerDialog("REFERENCE", prompter, parent), m_content(new ReferenceFrame(dictionaries, statusColumn, prompter))
 {
-    setObjectName(QStringLiteral("TRfrnDlg"));
+    setObjectName(QStringLiteral("ReferenceDialog"));
     setTextFrame(m_content->frame());
     setContent(m_content);
 }
 
-TTtlFr* TRfrnDlg::frame() const
+KeywordTextFrame* ReferenceDialog::frame() const
 {
     return m_content->frame();
 }
 
-TRfrnBsFrm* TRfrnDlg::referenceFrame() const
+ReferenceFieldFrame* ReferenceDialog::referenceFrame() const
 {
     return m_content->referenceFrame();
 }
 
-QLineEdit* TRfrnDlg::doiEdit() const
+QLineEdit* ReferenceDialog::doiEdit() const
 {
     return m_content->doiEdit();
 }
 
-QPushButton* TRfrnDlg::addDoiButton() const
+QPushButton* ReferenceDialog::addDoiButton() const
 {
     return m_content->addDoiButton();
 }
 
 // ---- REL-REF
 
-TRelRefDlg::TRelRefDlg(ReferenceDictionaries& dictionaries, bool statusColumn, Prompter& prompter, QWidget* parent)
-    : TOwnComposerDlg("REL-REF", prompter, parent), m_dictionaries(dictionaries), m_frame(new TTtlFr),
-      m_info(new TInfRefFrm(prompter)), m_code(CodeCombo("RelCodeCmbBx")),
+RelRefDialog::RelRefDialog(ReferenceDictionaries& dictionaries, bool statusColumn, Prompter& prompter, QWidget* parent)
+    : OwnComposerDialog("REL-REF", prompter, parent), m_dictionaries(dictionaries), m_frame(new KeywordTextFrame),
+      m_info(new ReferenceInfoFrame(prompter)), m_code(CodeCombo("RelCodeCmbBx")),
       m_add(new QPushButton(QStringLiteral("Add")))
 {
-    setObjectName(QStringLiteral("TRelRefDlg"));
+    setObjectName(QStringLiteral("RelRefDialog"));
     SetUpFrame(*m_frame, "REL-REF");
     setTextFrame(m_frame);
     m_add->setToolTip(QStringLiteral("Start new Rel-Ref record with Code field"));
@@ -106,7 +106,7 @@ TRelRefDlg::TRelRefDlg(ReferenceDictionaries& dictionaries, bool statusColumn, P
     row->addWidget(m_code, 1);
     row->addWidget(m_add);
     auto* content = new QWidget;
-    content->setObjectName(QStringLiteral("TRelRefFrm"));
+    content->setObjectName(QStringLiteral("RelRefFrame"));
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_frame, 1);
@@ -125,14 +125,14 @@ TRelRefDlg::TRelRefDlg(ReferenceDictionaries& dictionaries, bool statusColumn, P
     m_info->reset(dictionaries.types(), dictionaries.libraries());
 
     connect(m_code, &QComboBox::editTextChanged, this, [this](const QString& t) { m_add->setEnabled(!t.isEmpty()); });
-    connect(m_add, &QPushButton::clicked, this, &TRelRefDlg::addCode);
-    connect(m_info, &TInfRefFrm::standardNewRecord, this, [this] { newRecord(m_info->standardPiece()); });
-    connect(m_info, &TInfRefFrm::libraryNewRecord, this, [this] { newRecord(m_info->libraryPiece()); });
-    connect(m_info, &TInfRefFrm::subaccessionAdd, this, [this] { addPiece(m_info->subaccessionPiece()); });
-    connect(m_info, &TInfRefFrm::authorAdd, this, [this] { addPiece(m_info->authorPiece()); });
+    connect(m_add, &QPushButton::clicked, this, &RelRefDialog::addCode);
+    connect(m_info, &ReferenceInfoFrame::standardNewRecord, this, [this] { newRecord(m_info->standardPiece()); });
+    connect(m_info, &ReferenceInfoFrame::libraryNewRecord, this, [this] { newRecord(m_info->libraryPiece()); });
+    connect(m_info, &ReferenceInfoFrame::subaccessionAdd, this, [this] { addPiece(m_info->subaccessionPiece()); });
+    connect(m_info, &ReferenceInfoFrame::authorAdd, this, [this] { addPiece(m_info->authorPiece()); });
 }
 
-void TRelRefDlg::addCode()
+void RelRefDialog::addCode()
 {
     const std::string text = Latin1(m_code->currentText());
     CodeSource* relations = m_dictionaries.source("RelRefTbl");
@@ -142,14 +142,14 @@ void TRelRefDlg::addCode()
     }
 }
 
-void TRelRefDlg::newRecord(const std::optional<std::string>& piece)
+void RelRefDialog::newRecord(const std::optional<std::string>& piece)
 {
     const std::string text = Latin1(m_code->currentText());
     CodeSource* relations = m_dictionaries.source("RelRefTbl");
     m_frame->edit([&](KeywordText& t) { return RelRefLines(t, relations).newRecord(piece, text, m_prompter); });
 }
 
-void TRelRefDlg::addPiece(const std::string& piece)
+void RelRefDialog::addPiece(const std::string& piece)
 {
     m_frame->edit([&](KeywordText& t) {
         AddReferencePiece(t, piece);
@@ -159,12 +159,12 @@ void TRelRefDlg::addPiece(const std::string& piece)
 
 // ---- MONIT-REF
 
-TMntRefDlg::TMntRefDlg(ReferenceDictionaries& dictionaries, bool statusColumn, Prompter& prompter, QWidget* parent)
-    : TOwnComposerDlg("MONIT-REF", prompter, parent), m_dictionaries(dictionaries), m_frame(new TTtlFr),
-      m_info(new TInfRefFrm(prompter)), m_heading(CodeCombo("HeadingCmbBx")),
+MonitorReferenceDialog::MonitorReferenceDialog(ReferenceDictionaries& dictionaries, bool statusColumn, Prompter& prompter, QWidget* parent)
+    : OwnComposerDialog("MONIT-REF", prompter, parent), m_dictionaries(dictionaries), m_frame(new KeywordTextFrame),
+      m_info(new ReferenceInfoFrame(prompter)), m_heading(CodeCombo("HeadingCmbBx")),
       m_add(new QPushButton(QStringLiteral("Add")))
 {
-    setObjectName(QStringLiteral("TMntRefDlg"));
+    setObjectName(QStringLiteral("MonitorReferenceDialog"));
     SetUpFrame(*m_frame, "MONIT-REF");
     setTextFrame(m_frame);
     m_add->setToolTip(QStringLiteral("Add Heading data to a new line"));
@@ -175,7 +175,7 @@ TMntRefDlg::TMntRefDlg(ReferenceDictionaries& dictionaries, bool statusColumn, P
     row->addWidget(m_heading, 1);
     row->addWidget(m_add);
     auto* content = new QWidget;
-    content->setObjectName(QStringLiteral("TMntRefFrm"));
+    content->setObjectName(QStringLiteral("MonitorReferenceFrame"));
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_info);
@@ -195,17 +195,17 @@ TMntRefDlg::TMntRefDlg(ReferenceDictionaries& dictionaries, bool statusColumn, P
 
     connect(m_heading, &QComboBox::editTextChanged, this,
             [this](const QString& t) { m_add->setEnabled(!t.isEmpty()); });
-    connect(m_add, &QPushButton::clicked, this, &TMntRefDlg::addHeading);
-    connect(m_info, &TInfRefFrm::standardNewRecord, this, [this] { newRecord(m_info->standardPiece()); });
-    connect(m_info, &TInfRefFrm::libraryNewRecord, this, [this] { newRecord(m_info->libraryPiece()); });
-    connect(m_info, &TInfRefFrm::subaccessionAdd, this, [this] {
+    connect(m_add, &QPushButton::clicked, this, &MonitorReferenceDialog::addHeading);
+    connect(m_info, &ReferenceInfoFrame::standardNewRecord, this, [this] { newRecord(m_info->standardPiece()); });
+    connect(m_info, &ReferenceInfoFrame::libraryNewRecord, this, [this] { newRecord(m_info->libraryPiece()); });
+    connect(m_info, &ReferenceInfoFrame::subaccessionAdd, this, [this] {
         const std::string piece = m_info->subaccessionPiece();
         m_frame->edit([&](KeywordText& t) {
             AddReferencePiece(t, piece);
             return true;
         });
     });
-    connect(m_info, &TInfRefFrm::authorAdd, this, [this] {
+    connect(m_info, &ReferenceInfoFrame::authorAdd, this, [this] {
         const std::string piece = m_info->authorPiece();
         m_frame->edit([&](KeywordText& t) {
             AddReferencePiece(t, piece);
@@ -214,7 +214,7 @@ TMntRefDlg::TMntRefDlg(ReferenceDictionaries& dictionaries, bool statusColumn, P
     });
 }
 
-void TMntRefDlg::addHeading()
+void MonitorReferenceDialog::addHeading()
 {
     const std::string text = Latin1(m_heading->currentText());
     CodeSource* headings = m_dictionaries.source("HdTbl");
@@ -224,7 +224,7 @@ void TMntRefDlg::addHeading()
     }
 }
 
-void TMntRefDlg::newRecord(const std::optional<std::string>& piece)
+void MonitorReferenceDialog::newRecord(const std::optional<std::string>& piece)
 {
     const std::string text = Latin1(m_heading->currentText());
     CodeSource* headings = m_dictionaries.source("HdTbl");

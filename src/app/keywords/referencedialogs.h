@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dict/scopedfilter.h"
-#include "keywords/owncomposerdlg.h"
+#include "keywords/owncomposerdialog.h"
 #include "keywords/referencefield.h"
 
 #include <memory>
@@ -15,32 +15,32 @@ class QPushButton;
 namespace caldera {
 
 class ReferenceDictionaries;
-class TInfRefFrm;
-class TRfrnBsFrm;
-class TRfrnFrm;
-class TTtlFr;
+class ReferenceInfoFrame;
+class ReferenceFieldFrame;
+class ReferenceFrame;
+class KeywordTextFrame;
 
 // "Reference Input": references assembled from their parts, each with its DOI.
-class TRfrnDlg : public TOwnComposerDlg {
+class ReferenceDialog : public OwnComposerDialog {
     Q_OBJECT
 public:
-    TRfrnDlg(ReferenceDictionaries& dictionaries, bool statusColumn, Prompter& prompter, QWidget* parent = nullptr);
-    [[nodiscard]] TTtlFr* frame() const;
-    [[nodiscard]] TRfrnBsFrm* referenceFrame() const;
+    ReferenceDialog(ReferenceDictionaries& dictionaries, bool statusColumn, Prompter& prompter, QWidget* parent = nullptr);
+    [[nodiscard]] KeywordTextFrame* frame() const;
+    [[nodiscard]] ReferenceFieldFrame* referenceFrame() const;
     [[nodiscard]] QLineEdit* doiEdit() const;
     [[nodiscard]] QPushButton* addDoiButton() const;
 
 private:
-    TRfrnFrm* m_content;
+    ReferenceFrame* m_content;
 };
 
 // "Input of Related Reference Information": a relation code with a reference.
-class TRelRefDlg : public TOwnComposerDlg {
+class RelRefDialog : public OwnComposerDialog {
     Q_OBJECT
 public:
-    TRelRefDlg(ReferenceDictionaries& dictionaries, bool statusColumn, Prompter& prompter, QWidget* parent = nullptr);
-    [[nodiscard]] TTtlFr* frame() const { return m_frame; }
-    [[nodiscard]] TInfRefFrm* infoFrame() const { return m_info; }
+    RelRefDialog(ReferenceDictionaries& dictionaries, bool statusColumn, Prompter& prompter, QWidget* parent = nullptr);
+    [[nodiscard]] KeywordTextFrame* frame() const { return m_frame; }
+    [[nodiscard]] ReferenceInfoFrame* infoFrame() const { return m_info; }
     [[nodiscard]] QComboBox* codeList() const { return m_code; }
     [[nodiscard]] QPushButton* addButton() const { return m_add; }
 
@@ -51,20 +51,20 @@ private:
 
     ReferenceDictionaries& m_dictionaries;
     std::optional<ScopedFilter> m_allRelations;
-    TTtlFr* m_frame;
-    TInfRefFrm* m_info;
+    KeywordTextFrame* m_frame;
+    ReferenceInfoFrame* m_info;
     QComboBox* m_code;
     QPushButton* m_add;
 };
 
-// "Information Input about Source Reference for Standrad Data": the monitor's
+// "Information Input about Source Reference for Standard Data": the monitor's
 // reference, with its heading when there are several monitors.
-class TMntRefDlg : public TOwnComposerDlg {
+class MonitorReferenceDialog : public OwnComposerDialog {
     Q_OBJECT
 public:
-    TMntRefDlg(ReferenceDictionaries& dictionaries, bool statusColumn, Prompter& prompter, QWidget* parent = nullptr);
-    [[nodiscard]] TTtlFr* frame() const { return m_frame; }
-    [[nodiscard]] TInfRefFrm* infoFrame() const { return m_info; }
+    MonitorReferenceDialog(ReferenceDictionaries& dictionaries, bool statusColumn, Prompter& prompter, QWidget* parent = nullptr);
+    [[nodiscard]] KeywordTextFrame* frame() const { return m_frame; }
+    [[nodiscard]] ReferenceInfoFrame* infoFrame() const { return m_info; }
     [[nodiscard]] QComboBox* headingList() const { return m_heading; }
     [[nodiscard]] QPushButton* addButton() const { return m_add; }
 
@@ -76,8 +76,8 @@ private:
     // Every heading status is listed while the dialog is open; the other
     // dialogs' heading lists follow the options again afterwards.
     std::optional<ScopedFilter> m_allHeadings;
-    TTtlFr* m_frame;
-    TInfRefFrm* m_info;
+    KeywordTextFrame* m_frame;
+    ReferenceInfoFrame* m_info;
     QComboBox* m_heading;
     QPushButton* m_add;
 };

@@ -1,7 +1,7 @@
 #include "keywords/referencedictionaries.h"
 
 #include "dict/datasetcodesource.h"
-#include "dict/tdtmd.h"
+#include "dict/dictionarydata.h"
 #include "keywords/referencelines.h"
 
 namespace caldera {

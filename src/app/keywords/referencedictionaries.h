@@ -11,13 +11,13 @@
 
 namespace caldera {
 
-class TDtMd;
+class DictionaryData;
 
 // The datasets the reference composers work on, over the run's dictionary
 // module; without a module every source is missing and every list empty.
 class ReferenceDictionaries {
 public:
-    explicit ReferenceDictionaries(TDtMd* module) : m_module(module) {}
+    explicit ReferenceDictionaries(DictionaryData* module) : m_module(module) {}
     ~ReferenceDictionaries();
     ReferenceDictionaries(const ReferenceDictionaries&) = delete;
     ReferenceDictionaries& operator=(const ReferenceDictionaries&) = delete;
@@ -31,7 +31,7 @@ public:
     [[nodiscard]] std::vector<std::string> monitorHeadings();
 
 private:
-    TDtMd* m_module;
+    DictionaryData* m_module;
     std::map<std::string, std::unique_ptr<CodeSource>, std::less<>> m_sources;
 };
 

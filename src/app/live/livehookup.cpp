@@ -1,17 +1,17 @@
 #include "live/livehookup.h"
 
-#include "live/exflexer.h"
+#include "live/exforlexer.h"
 #include "live/livecheckworker.h"
 #include "live/livemarks.h"
 #include "live/stylepalette.h"
 #include "main/actioncatalogue.h"
 #include "main/columnheader.h"
-#include "main/exfeditor.h"
-#include "main/mainfrm.h"
+#include "main/exforeditor.h"
+#include "main/mainwindow.h"
 #include "main/mainmenus.h"
 #include "main/statusline.h"
 #include "tools/storedictionary.h"
-#include "tools/terrfrm.h"
+#include "tools/checkresultframe.h"
 
 #include <QAction>
 #include <QLabel>
@@ -34,12 +34,12 @@ Rgb rgbOf(const QColor& c)
 
 } // namespace
 
-TLiveHookup::TLiveHookup(TMainFrm& window, TErrFrm* results) : QObject(&window), m_window(window), m_results(results)
+LiveHookup::LiveHookup(MainWindow& window, CheckResultFrame* results) : QObject(&window), m_window(window), m_results(results)
 {
     setObjectName(QStringLiteral("LiveHookup"));
     m_pause.setSingleShot(true);
     m_pause.setInterval(kPauseMs);
-    connect(&m_pause, &QTimer::timeout, this, &TLiveHookup::checkNow);
+    connect(&m_pause, &QTimer::timeout, this, &LiveHookup::checkNow);
 
     // The checker's thread reads the dictionary store through a connection of
     // its own and keeps the codes to itself.
@@ -91,66 +91,66 @@ TLiveHookup::TLiveHookup(TMainFrm& window, TErrFrm* results) : QObject(&window),
         applySettings();
     });
 
-    connect(&window, &TMainFrm::activeDocumentChanged, this, [this](int) { onActiveChanged(); });
+    connect(&window, &MainWindow::activeDocumentChanged, this, [this](int) { onActiveChanged(); });
     if (m_results)
-        connect(m_results, &TErrFrm::liveListClosed, this, [this] { m_listDismissed = true; });
+        connect(m_results, &CheckResultFrame::liveListClosed, this, [this] { m_listDismissed = true; });
     for (int k = 0; k < window.documentCount(); ++k)
         attach(window.editor(k));
     applySettings();
 }
 
-TLiveHookup::~TLiveHookup()
+LiveHookup::~LiveHookup()
 {
     // The thread goes first: it may still be handing in a result.
     m_worker.reset();
 }
 
-bool TLiveHookup::liveOn() const
+bool LiveHookup::liveOn() const
 {
     return m_window.settings().liveCheck;
 }
 
-ExfEditor* TLiveHookup::active() const
+ExforEditor* LiveHookup::active() const
 {
     return m_window.activeEditor();
 }
 
-std::string TLiveHookup::activePath() const
+std::string LiveHookup::activePath() const
 {
     const int k = m_window.activeIndex();
     return k >= 0 ? m_window.workspace().slot(k).fileName : std::string();
 }
 
-const std::vector<CheckFinding>& TLiveHookup::findings(const ExfEditor* editor) const
+const std::vector<CheckFinding>& LiveHookup::findings(const ExforEditor* editor) const
 {
     static const std::vector<CheckFinding> none;
     const auto it = m_docs.constFind(editor);
     return it == m_docs.constEnd() ? none : it->findings;
 }
 
-std::uint64_t TLiveHookup::generation(const ExfEditor* editor) const
+std::uint64_t LiveHookup::generation(const ExforEditor* editor) const
 {
     return m_docs.value(editor).generation;
 }
 
-std::uint64_t TLiveHookup::documentId(const ExfEditor* editor) const
+std::uint64_t LiveHookup::documentId(const ExforEditor* editor) const
 {
     return m_docs.value(editor).id;
 }
 
-ExfLexer* TLiveHookup::lexer(const ExfEditor* editor) const
+ExforLexer* LiveHookup::lexer(const ExforEditor* editor) const
 {
-    return editor ? qobject_cast<ExfLexer*>(editor->lexer()) : nullptr;
+    return editor ? qobject_cast<ExforLexer*>(editor->lexer()) : nullptr;
 }
 
-void TLiveHookup::attachLexer(ExfEditor* editor, bool on)
+void LiveHookup::attachLexer(ExforEditor* editor, bool on)
 {
-    ExfLexer* current = lexer(editor);
+    ExforLexer* current = lexer(editor);
     if (on == (current != nullptr))
         return;
     const QFont font = editor->font();
     if (on) {
-        auto* lx = new ExfLexer(editor);
+        auto* lx = new ExforLexer(editor);
         const StylePalette& palette = StylePaletteFor(rgbOf(editor->palette().color(QPalette::Base)));
         lx->applyPalette(palette, font);
         editor->setLexer(lx);
@@ -164,7 +164,7 @@ void TLiveHookup::attachLexer(ExfEditor* editor, bool on)
     }
 }
 
-void TLiveHookup::attach(ExfEditor* editor)
+void LiveHookup::attach(ExforEditor* editor)
 {
     if (!editor || m_docs.contains(editor))
         return;
@@ -192,20 +192,20 @@ void TLiveHookup::attach(ExfEditor* editor)
     connect(editor, &QObject::destroyed, this, [this, editor] {
         m_docs.remove(editor);
         // Once the window has let the document go: the count follows the active one.
-        QTimer::singleShot(0, this, &TLiveHookup::updateStatus);
+        QTimer::singleShot(0, this, &LiveHookup::updateStatus);
     });
 }
 
-void TLiveHookup::applySettings()
+void LiveHookup::applySettings()
 {
-    const TSettings& s = m_window.settings();
+    const Settings& s = m_window.settings();
     {
         const QSignalBlocker a(m_colourAction), b(m_liveAction);
         m_colourAction->setChecked(s.colourRecords);
         m_liveAction->setChecked(s.liveCheck);
     }
     for (auto it = m_docs.begin(); it != m_docs.end(); ++it) {
-        auto* editor = const_cast<ExfEditor*>(it.key());
+        auto* editor = const_cast<ExforEditor*>(it.key());
         attachLexer(editor, s.colourRecords);
         editor->setMarginWidth(1, s.liveCheck ? livemarks::kMarginWidth : 0);
         if (!s.liveCheck) {
@@ -215,7 +215,7 @@ void TLiveHookup::applySettings()
             livemarks::clear(*editor);
         }
     }
-    if (ExfEditor* trans = m_window.transEditor())
+    if (ExforEditor* trans = m_window.transEditor())
         attachLexer(trans, s.colourRecords);
     // The ruler follows the text, which the marker margin moves.
     for (ColumnHeader* h : m_window.findChildren<ColumnHeader*>())
@@ -227,7 +227,7 @@ void TLiveHookup::applySettings()
         m_pause.start();
 }
 
-void TLiveHookup::onModified(ExfEditor* editor)
+void LiveHookup::onModified(ExforEditor* editor)
 {
     auto it = m_docs.find(editor);
     if (it == m_docs.end())
@@ -237,7 +237,7 @@ void TLiveHookup::onModified(ExfEditor* editor)
         m_pause.start();
 }
 
-void TLiveHookup::onCaretMoved(ExfEditor* editor)
+void LiveHookup::onCaretMoved(ExforEditor* editor)
 {
     // Moving into another entry of a file of several checks that one.
     if (editor != active() || !liveOn() || m_pause.isActive())
@@ -248,9 +248,9 @@ void TLiveHookup::onCaretMoved(ExfEditor* editor)
         m_pause.start();
 }
 
-void TLiveHookup::onActiveChanged()
+void LiveHookup::onActiveChanged()
 {
-    ExfEditor* editor = active();
+    ExforEditor* editor = active();
     if (!editor) {
         updateStatus();
         return;
@@ -263,10 +263,10 @@ void TLiveHookup::onActiveChanged()
         m_pause.start();
 }
 
-void TLiveHookup::checkNow()
+void LiveHookup::checkNow()
 {
     m_pause.stop();
-    ExfEditor* editor = active();
+    ExforEditor* editor = active();
     if (!editor || !liveOn())
         return;
     Doc& doc = m_docs[editor];
@@ -292,7 +292,7 @@ void TLiveHookup::checkNow()
     m_worker->submit(std::move(job));
 }
 
-void TLiveHookup::applyResult(const LiveCheckResult& result)
+void LiveHookup::applyResult(const LiveCheckResult& result)
 {
     if (!liveOn())
         return;
@@ -301,7 +301,7 @@ void TLiveHookup::applyResult(const LiveCheckResult& result)
             continue;
         if (it->generation != result.generation)
             return; // made from a text that has changed since
-        auto* editor = const_cast<ExfEditor*>(it.key());
+        auto* editor = const_cast<ExforEditor*>(it.key());
         it->findings = result.findings;
         it->entry = result.entry;
         it->checkedGeneration = result.generation;
@@ -315,16 +315,16 @@ void TLiveHookup::applyResult(const LiveCheckResult& result)
     }
 }
 
-void TLiveHookup::clearFindings(ExfEditor* editor, Doc& doc)
+void LiveHookup::clearFindings(ExforEditor* editor, Doc& doc)
 {
     doc.findings.clear();
     doc.entry = {};
     livemarks::clear(*editor);
 }
 
-void TLiveHookup::updateStatus()
+void LiveHookup::updateStatus()
 {
-    ExfEditor* editor = active();
+    ExforEditor* editor = active();
     if (!editor || !liveOn()) {
         m_count->hide();
         return;
@@ -339,9 +339,9 @@ void TLiveHookup::updateStatus()
     m_count->show();
 }
 
-void TLiveHookup::updatePanel(bool mayShow)
+void LiveHookup::updatePanel(bool mayShow)
 {
-    ExfEditor* editor = active();
+    ExforEditor* editor = active();
     if (!m_results || !editor)
         return;
     const std::vector<CheckFinding>& list = m_docs.value(editor).findings;
@@ -355,7 +355,7 @@ void TLiveHookup::updatePanel(bool mayShow)
         m_results->setLiveFindings(activePath(), list);
 }
 
-QString TLiveHookup::hoverText(ExfEditor* editor, int x, int y) const
+QString LiveHookup::hoverText(ExforEditor* editor, int x, int y) const
 {
     const std::vector<CheckFinding>& list = findings(editor);
     if (list.empty())
@@ -375,9 +375,9 @@ QString TLiveHookup::hoverText(ExfEditor* editor, int x, int y) const
     return livemarks::messagesOn(list, line);
 }
 
-void TLiveHookup::goToFinding(bool forward)
+void LiveHookup::goToFinding(bool forward)
 {
-    ExfEditor* editor = active();
+    ExforEditor* editor = active();
     if (!editor || !liveOn() || m_window.transMode())
         return;
     const std::vector<CheckFinding>& list = findings(editor);

@@ -14,11 +14,11 @@ class QLabel;
 
 namespace caldera {
 
-class ExfEditor;
-class ExfLexer;
+class ExforEditor;
+class ExforLexer;
 class LiveCheckWorker;
-class TErrFrm;
-class TMainFrm;
+class CheckResultFrame;
+class MainWindow;
 
 // EXFOR colouring and live checking in the window's editors. Every editor gets
 // a colouring lexer; after a pause in typing the entry under the caret of the
@@ -27,12 +27,12 @@ class TMainFrm;
 // stale and it is dropped. Findings become margin markers and underlines with
 // their message on hover, the live list of the check-result panel, and the
 // error and warning count in the status bar; F8 / Shift+F8 step through them.
-class TLiveHookup : public QObject {
+class LiveHookup : public QObject {
     Q_OBJECT
 public:
     // `results` is the ENTRY check-result panel (it lists the live findings).
-    TLiveHookup(TMainFrm& window, TErrFrm* results);
-    ~TLiveHookup() override;
+    LiveHookup(MainWindow& window, CheckResultFrame* results);
+    ~LiveHookup() override;
 
     // Takes colouring, live checking and the size limit from the settings
     // (also after the options dialog changed them).
@@ -46,14 +46,14 @@ public:
     // Hands the active document to the checker now instead of after the pause.
     void checkNow();
 
-    [[nodiscard]] const std::vector<CheckFinding>& findings(const ExfEditor* editor) const;
-    [[nodiscard]] std::uint64_t generation(const ExfEditor* editor) const;
-    [[nodiscard]] std::uint64_t documentId(const ExfEditor* editor) const;
-    [[nodiscard]] ExfLexer* lexer(const ExfEditor* editor) const;
+    [[nodiscard]] const std::vector<CheckFinding>& findings(const ExforEditor* editor) const;
+    [[nodiscard]] std::uint64_t generation(const ExforEditor* editor) const;
+    [[nodiscard]] std::uint64_t documentId(const ExforEditor* editor) const;
+    [[nodiscard]] ExforLexer* lexer(const ExforEditor* editor) const;
     [[nodiscard]] QLabel* countLabel() const { return m_count; }
     // What resting the mouse at (x, y) of the editor shows: the messages of the
     // record under an underline or beside a marker ("" for nothing).
-    [[nodiscard]] QString hoverText(ExfEditor* editor, int x, int y) const;
+    [[nodiscard]] QString hoverText(ExforEditor* editor, int x, int y) const;
     // Pause between the last keystroke and the check.
     static constexpr int kPauseMs = 500;
 
@@ -71,21 +71,21 @@ private:
         bool tooLarge = false;
     };
 
-    void attach(ExfEditor* editor);
-    void attachLexer(ExfEditor* editor, bool on);
-    void onModified(ExfEditor* editor);
+    void attach(ExforEditor* editor);
+    void attachLexer(ExforEditor* editor, bool on);
+    void onModified(ExforEditor* editor);
     void onActiveChanged();
-    void onCaretMoved(ExfEditor* editor);
+    void onCaretMoved(ExforEditor* editor);
     void updateStatus();
     void updatePanel(bool mayShow);
-    void clearFindings(ExfEditor* editor, Doc& doc);
+    void clearFindings(ExforEditor* editor, Doc& doc);
     [[nodiscard]] bool liveOn() const;
-    [[nodiscard]] ExfEditor* active() const;
+    [[nodiscard]] ExforEditor* active() const;
     [[nodiscard]] std::string activePath() const;
 
-    TMainFrm& m_window;
-    TErrFrm* m_results;
-    QHash<const ExfEditor*, Doc> m_docs;
+    MainWindow& m_window;
+    CheckResultFrame* m_results;
+    QHash<const ExforEditor*, Doc> m_docs;
     QTimer m_pause;
     QLabel* m_count = nullptr;
     QAction* m_colourAction = nullptr;

@@ -1,6 +1,6 @@
 #include "live/livemarks.h"
 
-#include "main/exfeditor.h"
+#include "main/exforeditor.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@ const QColor kErrorColour(0xD3, 0x2F, 0x2F);
 const QColor kWarningColour(0xE6, 0x8A, 0x00);
 constexpr int kMarkerMargin = 1;
 
-void clearIndicator(ExfEditor& e, int indicator)
+void clearIndicator(ExforEditor& e, int indicator)
 {
     e.SendScintilla(QsciScintillaBase::SCI_SETINDICATORCURRENT, static_cast<unsigned long>(indicator));
     e.SendScintilla(QsciScintillaBase::SCI_INDICATORCLEARRANGE, 0UL, e.SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
@@ -20,7 +20,7 @@ void clearIndicator(ExfEditor& e, int indicator)
 
 } // namespace
 
-void prepare(ExfEditor& e, bool marginShown)
+void prepare(ExforEditor& e, bool marginShown)
 {
     e.markerDefine(QsciScintilla::Circle, kErrorMarker);
     e.setMarkerBackgroundColor(kErrorColour, kErrorMarker);
@@ -39,7 +39,7 @@ void prepare(ExfEditor& e, bool marginShown)
     e.SendScintilla(QsciScintillaBase::SCI_SETMOUSEDWELLTIME, 400UL);
 }
 
-void clear(ExfEditor& e)
+void clear(ExforEditor& e)
 {
     e.markerDeleteAll(kErrorMarker);
     e.markerDeleteAll(kWarningMarker);
@@ -47,7 +47,7 @@ void clear(ExfEditor& e)
     clearIndicator(e, kWarningIndicator);
 }
 
-void show(ExfEditor& e, const std::vector<CheckFinding>& findings)
+void show(ExforEditor& e, const std::vector<CheckFinding>& findings)
 {
     clear(e);
     const int lines = static_cast<int>(e.SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT));

@@ -8,7 +8,7 @@
 
 namespace caldera {
 
-class ExfEditor;
+class ExforEditor;
 
 // The live findings drawn in an editor: a marker in the margin beside each
 // record with a finding and an underline under the columns it names (the whole
@@ -22,9 +22,9 @@ inline constexpr int kWarningIndicator = 21;
 inline constexpr int kMarginWidth = 14;
 
 // Defines the markers and underlines; the marker margin is shown or not.
-void prepare(ExfEditor& editor, bool marginShown);
-void show(ExfEditor& editor, const std::vector<CheckFinding>& findings);
-void clear(ExfEditor& editor);
+void prepare(ExforEditor& editor, bool marginShown);
+void show(ExforEditor& editor, const std::vector<CheckFinding>& findings);
+void clear(ExforEditor& editor);
 // The messages of the findings on `line` (1-based), one a line, "" for none.
 [[nodiscard]] QString messagesOn(const std::vector<CheckFinding>& findings, int line);
 

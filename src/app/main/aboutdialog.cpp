@@ -1,6 +1,6 @@
 #include "main/aboutdialog.h"
 
-#include "main/mainfrm.h"
+#include "main/mainwindow.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

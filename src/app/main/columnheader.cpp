@@ -1,7 +1,7 @@
 #include "main/columnheader.h"
 
 #include "entry/columns.h"
-#include "main/exfeditor.h"
+#include "main/exforeditor.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -24,7 +24,7 @@ QSize ColumnHeader::sizeHint() const
     return {400, fontMetrics().height() + 6};
 }
 
-void ColumnHeader::setEditor(ExfEditor* editor)
+void ColumnHeader::setEditor(ExforEditor* editor)
 {
     if (m_editor)
         disconnect(m_editor, nullptr, this, nullptr);

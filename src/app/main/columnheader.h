@@ -5,7 +5,7 @@
 
 namespace caldera {
 
-class ExfEditor;
+class ExforEditor;
 
 // The header strip with the column marks " 1", "12", "23", ... "67", placed at
 // the columns of the editor it follows (also when scrolled sideways).
@@ -14,7 +14,7 @@ class ColumnHeader : public QWidget {
 public:
     explicit ColumnHeader(QWidget* parent = nullptr);
 
-    void setEditor(ExfEditor* editor);
+    void setEditor(ExforEditor* editor);
     [[nodiscard]] static QStringList marks();
     QSize sizeHint() const override;
 
@@ -22,7 +22,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    QPointer<ExfEditor> m_editor;
+    QPointer<ExforEditor> m_editor;
 };
 
 } // namespace caldera

@@ -1,22 +1,22 @@
 #include "main/composerhookup.h"
 
-#include "dict/tdtmd.h"
-#include "entry/composerregistry.h"
-#include "entry/entryidentity.h"
-#include "entry/keywordedit.h"
-#include "entry/keywordplacement.h"
+#include "dict/dictionarydata.h"
+#include "keywords/composerregistry.h"
+#include "edit/entryidentity.h"
+#include "edit/keywordedit.h"
+#include "edit/keywordplacement.h"
 #include "keywords/composerdialogs.h"
 #include "keywords/decaycomposers.h"
-#include "keywords/entrttldlg.h"
+#include "keywords/entryrecordsdialog.h"
 #include "keywords/latin1text.h"
 #include "keywords/referencecomposers.h"
 #include "keywords/symbolicon.h"
 #include "main/actioncatalogue.h"
-#include "main/caretinsert.h"
-#include "main/dictpnlfrm.h"
+#include "workspace/caretinsert.h"
+#include "main/dictionarypanel.h"
 #include "main/editaids.h"
-#include "main/exfeditor.h"
-#include "main/mainfrm.h"
+#include "main/exforeditor.h"
+#include "main/mainwindow.h"
 #include "main/mainmenus.h"
 #include "main/statusline.h"
 
@@ -26,7 +26,7 @@
 
 namespace caldera {
 
-TComposerHookup::TComposerHookup(TMainFrm& window)
+ComposerHookup::ComposerHookup(MainWindow& window)
     : QObject(&window), m_window(window)
 {
     // The window owns the one dictionary module of the run; it also gives the
@@ -39,14 +39,14 @@ TComposerHookup::TComposerHookup(TMainFrm& window)
     m_window.updateActions();
 }
 
-TComposerHookup::~TComposerHookup()
+ComposerHookup::~ComposerHookup()
 {
     UnregisterComposerDialogs(Composers());
     UnregisterReferenceComposers(Composers());
     UnregisterDecayComposers(Composers());
 }
 
-void TComposerHookup::registerComposers()
+void ComposerHookup::registerComposers()
 {
     ComposerServices s;
     s.parent = [this] { return static_cast<QWidget*>(&m_window); };
@@ -62,7 +62,7 @@ void TComposerHookup::registerComposers()
     RegisterDecayComposers(Composers(), s);
 }
 
-QAction* TComposerHookup::wire(const char* name, std::function<void()> handler)
+QAction* ComposerHookup::wire(const char* name, std::function<void()> handler)
 {
     QAction* a = m_window.action(QString::fromLatin1(name));
     connect(a, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
@@ -70,7 +70,7 @@ QAction* TComposerHookup::wire(const char* name, std::function<void()> handler)
     return a;
 }
 
-void TComposerHookup::wireKeywordActions()
+void ComposerHookup::wireKeywordActions()
 {
     for (const KeywordAction& k : KeywordActions()) {
         if (k.action.empty() || !Composers().has(k.keyword))
@@ -82,7 +82,7 @@ void TComposerHookup::wireKeywordActions()
     wire("inpENTRTtl", [this] { runEntryTitle(); });
 }
 
-void TComposerHookup::runKeyword(const KeywordAction& action)
+void ComposerHookup::runKeyword(const KeywordAction& action)
 {
     TextDocument* doc = m_window.activeDocument();
     if (!doc)
@@ -93,7 +93,7 @@ void TComposerHookup::runKeyword(const KeywordAction& action)
         m_window.refresh();
 }
 
-void TComposerHookup::runEdit()
+void ComposerHookup::runEdit()
 {
     TextDocument* doc = m_window.activeDocument();
     if (!doc)
@@ -104,7 +104,7 @@ void TComposerHookup::runEdit()
         m_window.refresh();
 }
 
-void TComposerHookup::runEntryTitle()
+void ComposerHookup::runEntryTitle()
 {
     TextDocument* doc = m_window.activeDocument();
     if (!doc)
@@ -113,7 +113,7 @@ void TComposerHookup::runEntryTitle()
     // The number is asked for only when the ENTRY record is to be written.
     std::optional<EntryTitleResult> answer;
     if (MissingEntryRecords(*doc).entry) {
-        answer = TEntrTtlDlg::Ask(FromLatin1(EntryNumberPreset(m_window.analysis())), &m_window);
+        answer = EntryRecordsDialog::Ask(FromLatin1(EntryNumberPreset(m_window.analysis())), &m_window);
         if (!answer)
             return;
     }
@@ -121,7 +121,7 @@ void TComposerHookup::runEntryTitle()
         m_window.refresh();
 }
 
-void TComposerHookup::wireEditAids()
+void ComposerHookup::wireEditAids()
 {
     EditAidsHost h;
     h.parent = [this] { return static_cast<QWidget*>(&m_window); };
@@ -145,7 +145,7 @@ void TComposerHookup::wireEditAids()
     h.dictionary = [this] { return m_dict->IsOpen() ? m_dict : nullptr; };
     h.settings = [this] { return &m_window.settings(); };
     h.documentCount = [this] { return m_window.documentCount(); };
-    m_aids = std::make_unique<TEditAids>(h);
+    m_aids = std::make_unique<EditAids>(h);
 
     for (const char* name : {"SrchFnd", "SrchFndTrns"})
         wire(name, [this] { m_aids->find(); });
@@ -169,13 +169,13 @@ void TComposerHookup::wireEditAids()
     }
 
     if (QWidget* body = m_window.dictionaryPanelBody()) {
-        m_panel = new TDictPnlFrm(*m_aids, body);
+        m_panel = new DictionaryPanel(*m_aids, body);
         auto* layout = body->layout() ? body->layout() : new QVBoxLayout(body);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(m_panel);
         if (m_dict->IsOpen())
             m_panel->fill(m_dict->DictionaryTree());
-        connect(&m_window, &TMainFrm::activeDocumentChanged, this,
+        connect(&m_window, &MainWindow::activeDocumentChanged, this,
                 [this] { m_panel->acceptDropsOn(m_window.activeEditor()); });
         m_panel->acceptDropsOn(m_window.activeEditor());
     }

@@ -10,10 +10,10 @@ class QAction;
 
 namespace caldera {
 
-class TDictPnlFrm;
-class TDtMd;
-class TEditAids;
-class TMainFrm;
+class DictionaryPanel;
+class DictionaryData;
+class EditAids;
+class MainWindow;
 struct KeywordAction;
 
 // Puts the dictionary module, the keyword composers and the editing aids into
@@ -21,15 +21,15 @@ struct KeywordAction;
 // panel, registers the composer dialogs, and wires and shows the keyword
 // actions that have a composer, EDIT, ENTRY+ENDENTRY, Find, Find again,
 // Replace, "Case Format...", "Substitute" and the dictionary browser.
-class TComposerHookup : public QObject {
+class ComposerHookup : public QObject {
     Q_OBJECT
 public:
-    explicit TComposerHookup(TMainFrm& window);
-    ~TComposerHookup() override;
+    explicit ComposerHookup(MainWindow& window);
+    ~ComposerHookup() override;
 
-    [[nodiscard]] TDtMd& dictionary() { return *m_dict; }
-    [[nodiscard]] TEditAids& aids() { return *m_aids; }
-    [[nodiscard]] TDictPnlFrm* panel() const { return m_panel; }
+    [[nodiscard]] DictionaryData& dictionary() { return *m_dict; }
+    [[nodiscard]] EditAids& aids() { return *m_aids; }
+    [[nodiscard]] DictionaryPanel* panel() const { return m_panel; }
     [[nodiscard]] KeywordSession& session() { return m_session; }
 
 private:
@@ -41,10 +41,10 @@ private:
     void runEntryTitle();
     QAction* wire(const char* name, std::function<void()> handler);
 
-    TMainFrm& m_window;
-    TDtMd* m_dict = nullptr; // owned by the window
-    std::unique_ptr<TEditAids> m_aids;
-    TDictPnlFrm* m_panel = nullptr;
+    MainWindow& m_window;
+    DictionaryData* m_dict = nullptr; // owned by the window
+    std::unique_ptr<EditAids> m_aids;
+    DictionaryPanel* m_panel = nullptr;
     KeywordSession m_session;
 };
 

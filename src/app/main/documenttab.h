@@ -1,12 +1,12 @@
 #pragma once
 
-#include "main/mainfrm.h"
+#include "main/mainwindow.h"
 
 namespace caldera {
 
 // One open ENTRY document: its editor and the analysis of its text.
-struct TMainFrm::Tab {
-    ExfEditor* editor = nullptr;
+struct MainWindow::Tab {
+    ExforEditor* editor = nullptr;
     EntryAnalysis analysis;
 };
 

@@ -3,29 +3,29 @@
 #include "config/settings.h"
 #include "dict/datasetcodesource.h"
 #include "dict/searchdialogmodel.h"
-#include "dict/tdtmd.h"
-#include "dict/dictbrwdlg.h"
+#include "dict/dictionarydata.h"
+#include "dict/dictionarybrowserdialog.h"
 #include "entry/textdocument.h"
 #include "keywords/casetable.h"
 #include "keywords/latin1text.h"
-#include "main/caretinsert.h"
-#include "main/casedlg.h"
-#include "main/finddlg.h"
-#include "main/findreplace.h"
+#include "workspace/caretinsert.h"
+#include "main/caseformatdialog.h"
+#include "main/finddialog.h"
+#include "workspace/findreplace.h"
 
 #include <Qsci/qsciscintilla.h>
 
 namespace caldera {
 
-TEditAids::TEditAids(EditAidsHost host, QObject* parent) : QObject(parent), m_host(std::move(host)) {}
+EditAids::EditAids(EditAidsHost host, QObject* parent) : QObject(parent), m_host(std::move(host)) {}
 
-void TEditAids::focusEditor()
+void EditAids::focusEditor()
 {
     if (QsciScintilla* e = m_host.editor(trans()))
         e->setFocus();
 }
 
-void TEditAids::find()
+void EditAids::find()
 {
     const bool t = trans();
     TextDocument* doc = m_host.document(t);
@@ -33,7 +33,7 @@ void TEditAids::find()
         return;
     const QString word = FromLatin1(WordAtCaret(*doc));
     m_host.setSearchText(t, word);
-    TFindDlg dlg(word, m_options, m_host.parent());
+    FindDialog dlg(word, m_options, m_host.parent());
     if (dlg.exec() != QDialog::Accepted || dlg.text().isEmpty())
         return;
     m_host.setSearchText(t, dlg.text());
@@ -44,7 +44,7 @@ void TEditAids::find()
         focusEditor();
 }
 
-void TEditAids::findAgain()
+void EditAids::findAgain()
 {
     const bool t = trans();
     TextDocument* doc = m_host.document(t);
@@ -57,7 +57,7 @@ void TEditAids::findAgain()
         focusEditor();
 }
 
-void TEditAids::replace()
+void EditAids::replace()
 {
     const bool t = trans();
     TextDocument* doc = m_host.document(t);
@@ -65,7 +65,7 @@ void TEditAids::replace()
         return;
     const QString word = FromLatin1(WordAtCaret(*doc));
     m_host.setSearchText(t, word);
-    TReplaceDlg dlg(word, m_options, m_host.parent());
+    ReplaceDialog dlg(word, m_options, m_host.parent());
     const int r = dlg.exec();
     if (r == QDialog::Rejected || dlg.text().isEmpty())
         return;
@@ -79,12 +79,12 @@ void TEditAids::replace()
         m_host.refresh(t);
 }
 
-void TEditAids::caseFormat()
+void EditAids::caseFormat()
 {
     QsciScintilla* e = m_host.editor(trans());
     if (!e || !e->hasSelectedText())
         return;
-    const auto format = TCaseDlg::Ask(m_host.parent());
+    const auto format = CaseFormatDialog::Ask(m_host.parent());
     if (!format)
         return;
     int l1 = 0, i1 = 0, l2 = 0, i2 = 0;
@@ -99,7 +99,7 @@ void TEditAids::caseFormat()
     e->setSelection(l1, i1, l2, i2);
 }
 
-void TEditAids::substitute(int k)
+void EditAids::substitute(int k)
 {
     if (k < 0 || k >= static_cast<int>(kSymbolTable.size()))
         return;
@@ -107,7 +107,7 @@ void TEditAids::substitute(int k)
                                         static_cast<qsizetype>(kSymbolTable[static_cast<std::size_t>(k)].size())));
 }
 
-void TEditAids::insertIntoEntry(const QString& text)
+void EditAids::insertIntoEntry(const QString& text)
 {
     TextDocument* doc = m_host.document(false);
     if (!doc || text.isEmpty())
@@ -116,18 +116,18 @@ void TEditAids::insertIntoEntry(const QString& text)
     m_host.refresh(false);
 }
 
-void TEditAids::browse()
+void EditAids::browse()
 {
-    TDtMd* dict = m_host.dictionary ? m_host.dictionary() : nullptr;
+    DictionaryData* dict = m_host.dictionary ? m_host.dictionary() : nullptr;
     if (!dict)
         return;
-    const TSettings* s = m_host.settings ? m_host.settings() : nullptr;
+    const Settings* s = m_host.settings ? m_host.settings() : nullptr;
     const bool status = !s || StatusColumnVisible(s->extinctUse, s->obsoleteUse);
     const bool entryMode = !trans();
     QString result;
     {
         ModuleBrowseSource source(*dict);
-        TDictBrwDlg dlg(source, m_host.documentCount() > 0, entryMode, status, m_host.parent());
+        DictionaryBrowserDialog dlg(source, m_host.documentCount() > 0, entryMode, status, m_host.parent());
         if (dlg.exec() != QDialog::Accepted)
             return;
         result = dlg.result();

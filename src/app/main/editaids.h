@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/textsearch.h"
+#include "workspace/textsearch.h"
 
 #include <QObject>
 #include <QString>
@@ -13,9 +13,9 @@ class QWidget;
 namespace caldera {
 
 class Prompter;
-class TDtMd;
+class DictionaryData;
 class TextDocument;
-struct TSettings;
+struct Settings;
 
 // What the editing aids need from the main window.
 struct EditAidsHost {
@@ -29,17 +29,17 @@ struct EditAidsHost {
     std::function<void(bool trans)> refresh;
     std::function<QString(bool trans)> searchText;
     std::function<void(bool trans, const QString&)> setSearchText;
-    std::function<TDtMd*()> dictionary;
-    std::function<TSettings*()> settings;
+    std::function<DictionaryData*()> dictionary;
+    std::function<Settings*()> settings;
     std::function<int()> documentCount;
 };
 
 // Find, Find again, Replace, "Case Format...", "Substitute" and the
 // dictionary browser, run against the document of the current mode.
-class TEditAids : public QObject {
+class EditAids : public QObject {
     Q_OBJECT
 public:
-    TEditAids(EditAidsHost host, QObject* parent = nullptr);
+    EditAids(EditAidsHost host, QObject* parent = nullptr);
 
     void find();
     void findAgain();

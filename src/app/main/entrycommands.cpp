@@ -1,16 +1,16 @@
 #include "main/entrycommands.h"
 
-#include "entry/deldlg.h"
-#include "entry/entryidentity.h"
-#include "entry/sbntseldlg.h"
-#include "entry/statgrddlg.h"
-#include "entry/statustoeach.h"
+#include "entry/confirmdeletiondialog.h"
+#include "edit/entryidentity.h"
+#include "entry/subentrychooserdialog.h"
+#include "entry/statustoeachdialog.h"
+#include "edit/statustoeach.h"
 #include "entry/textdocument.h"
 #include "entry/treedelete.h"
 #include "keywords/latin1text.h"
-#include "main/mainfrm.h"
+#include "main/mainwindow.h"
 #include "main/pathtext.h"
-#include "main/structtreeview.h"
+#include "main/structuretreeview.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -18,7 +18,7 @@
 
 namespace caldera {
 
-TEntryCommands::TEntryCommands(TMainFrm& window) : QObject(&window), m_window(window)
+EntryCommands::EntryCommands(MainWindow& window) : QObject(&window), m_window(window)
 {
     setObjectName(QStringLiteral("EntryCommands"));
     for (const char* name : {"FlagCBtn", "FlagIBtn", "HistABtn"})
@@ -37,7 +37,7 @@ TEntryCommands::TEntryCommands(TMainFrm& window) : QObject(&window), m_window(wi
     wire("cmDel", [this] { deleteTreeNode(); });
 }
 
-void TEntryCommands::wire(const char* name, std::function<void()> handler)
+void EntryCommands::wire(const char* name, std::function<void()> handler)
 {
     QAction* a = m_window.action(QString::fromLatin1(name));
     connect(a, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
@@ -49,13 +49,13 @@ namespace {
 SubentChooser ChooserOn(QWidget* parent)
 {
     return [parent](const std::string& caption, const std::vector<std::string>& items) {
-        return TSbntSelDlg::Ask(parent, caption, items);
+        return SubentryChooserDialog::Ask(parent, caption, items);
     };
 }
 
 } // namespace
 
-void TEntryCommands::runFlag(FlagCommand command)
+void EntryCommands::runFlag(FlagCommand command)
 {
     TextDocument* doc = m_window.activeDocument();
     if (!doc)
@@ -66,7 +66,7 @@ void TEntryCommands::runFlag(FlagCommand command)
         m_window.refresh();
 }
 
-void TEntryCommands::runHistory(HistoryCommand command)
+void EntryCommands::runHistory(HistoryCommand command)
 {
     TextDocument* doc = m_window.activeDocument();
     if (!doc)
@@ -77,7 +77,7 @@ void TEntryCommands::runHistory(HistoryCommand command)
         m_window.refresh();
 }
 
-void TEntryCommands::runStatusToEach()
+void EntryCommands::runStatusToEach()
 {
     // The action stays enabled without a document; it then has nothing to do.
     TextDocument* doc = m_window.activeDocument();
@@ -85,12 +85,12 @@ void TEntryCommands::runStatusToEach()
         return;
     EntryContext ctx{*doc, m_window.prompter(), m_window.keywordLookup()};
     const bool changed =
-        RunStatusToEach(ctx, [this](StatusForm& form) { return TStatGrdDlg::Ask(&m_window, form); });
+        RunStatusToEach(ctx, [this](StatusForm& form) { return StatusToEachDialog::Ask(&m_window, form); });
     if (changed)
         m_window.refresh();
 }
 
-void TEntryCommands::setEntryNumber()
+void EntryCommands::setEntryNumber()
 {
     TextDocument* doc = m_window.activeDocument();
     if (!doc)
@@ -111,7 +111,7 @@ void TEntryCommands::setEntryNumber()
     m_window.updateActions();
 }
 
-void TEntryCommands::setEntryDate()
+void EntryCommands::setEntryDate()
 {
     TextDocument* doc = m_window.activeDocument();
     if (!doc)
@@ -122,12 +122,12 @@ void TEntryCommands::setEntryDate()
         m_window.refresh();
 }
 
-void TEntryCommands::deleteTreeNode()
+void EntryCommands::deleteTreeNode()
 {
     TextDocument* doc = m_window.activeDocument();
     if (!doc)
         return;
-    const StructTreeView* tree = m_window.entryTree();
+    const StructureTreeView* tree = m_window.entryTree();
     const int k = tree->selectedNode();
     std::string text; // empty: no node selected
     int line = 0;
@@ -137,7 +137,7 @@ void TEntryCommands::deleteTreeNode()
     }
     EntryContext ctx{*doc, m_window.prompter(), m_window.keywordLookup()};
     const bool changed =
-        DeleteEntryNode(ctx, text, line, [this](const DeleteQuestion& q) { return TDelDlg::Ask(&m_window, q); });
+        DeleteEntryNode(ctx, text, line, [this](const DeleteQuestion& q) { return ConfirmDeletionDialog::Ask(&m_window, q); });
     if (changed)
         m_window.refresh();
 }

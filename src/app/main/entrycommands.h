@@ -9,17 +9,17 @@
 
 namespace caldera {
 
-class TMainFrm;
+class MainWindow;
 
 // The bookkeeping and structure commands of the main window: the
 // "Alteration Flag C" and "Alteration Flag I" drop-downs, "Code A to HISTORY",
 // "STATUS to Each SUBENT", the "Set" buttons of "Entry Number" and "Entry
 // Date", and the tree's "Delete...". Each is one undo step in the editor and
 // ends with a structure refresh.
-class TEntryCommands : public QObject {
+class EntryCommands : public QObject {
     Q_OBJECT
 public:
-    explicit TEntryCommands(TMainFrm& window);
+    explicit EntryCommands(MainWindow& window);
 
     void runFlag(FlagCommand command);
     void runHistory(HistoryCommand command);
@@ -32,7 +32,7 @@ public:
 private:
     void wire(const char* name, std::function<void()> handler);
 
-    TMainFrm& m_window;
+    MainWindow& m_window;
 };
 
 } // namespace caldera

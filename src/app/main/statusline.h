@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/statustexts.h"
+#include "workspace/statustexts.h"
 
 #include <QStatusBar>
 

@@ -1,18 +1,18 @@
 #include "office/officehookup.h"
 
 #include "config/settings.h"
-#include "datatable/crctdlg.h"
+#include "datatable/wrongvaluedialog.h"
 #include "datatable/datatable.h"
-#include "datatable/newdtdlg.h"
+#include "datatable/datatabledialog.h"
 #include "datatable/tableexport.h"
 #include "datatable/tableimport.h"
 #include "datatable/tableedit.h"
 #include "entry/prompter.h"
 #include "main/filechooser.h"
-#include "main/mainfrm.h"
+#include "main/mainwindow.h"
 #include "office/officeservice.h"
-#include "office/texprttbldlg.h"
-#include "office/timpnewdlg.h"
+#include "office/tableexportdialog.h"
+#include "office/tableimportdialog.h"
 #include "trans/transhookup.h"
 #include "trans/transinfo.h"
 
@@ -36,32 +36,32 @@ public:
 
 } // namespace
 
-TOfficeHookup::TOfficeHookup(TMainFrm& window, TTransHookup* trans) : QObject(&window), m_window(window)
+OfficeHookup::OfficeHookup(MainWindow& window, TransHookup* trans) : QObject(&window), m_window(window)
 {
-    TNewDtDlg::setDefaultButtonHandler(TNewDtDlg::Button::Import, [this](TNewDtDlg& dlg) {
-        if (importTable(dlg.table(), TCrctDlg::Runner(&dlg), &dlg))
+    DataTableDialog::setDefaultButtonHandler(DataTableDialog::Button::Import, [this](DataTableDialog& dlg) {
+        if (importTable(dlg.table(), WrongValueDialog::Runner(&dlg), &dlg))
             dlg.tableChanged();
     });
-    TNewDtDlg::setDefaultButtonHandler(TNewDtDlg::Button::Export,
-                                       [this](TNewDtDlg& dlg) { (void)exportTable(dlg.table(), &dlg); });
+    DataTableDialog::setDefaultButtonHandler(DataTableDialog::Button::Export,
+                                       [this](DataTableDialog& dlg) { (void)exportTable(dlg.table(), &dlg); });
     if (trans) {
         trans->setDatabaseExport(
             [this](const TransInformation& info, QWidget* parent) { exportTransDatabase(info, parent); });
     }
 }
 
-TOfficeHookup::~TOfficeHookup()
+OfficeHookup::~OfficeHookup()
 {
-    TNewDtDlg::setDefaultButtonHandler(TNewDtDlg::Button::Import, nullptr);
-    TNewDtDlg::setDefaultButtonHandler(TNewDtDlg::Button::Export, nullptr);
+    DataTableDialog::setDefaultButtonHandler(DataTableDialog::Button::Import, nullptr);
+    DataTableDialog::setDefaultButtonHandler(DataTableDialog::Button::Export, nullptr);
 }
 
-OfficeService TOfficeHookup::service()
+OfficeService OfficeHookup::service()
 {
     return OfficeService(m_files, *m_opener, m_window.prompter());
 }
 
-void TOfficeHookup::initFolders()
+void OfficeHookup::initFolders()
 {
     if (m_importFolder.empty())
         m_importFolder = m_window.settings().dataImportCatalog;
@@ -69,11 +69,11 @@ void TOfficeHookup::initFolders()
         m_exportFolder = m_window.settings().dataExportCatalog;
 }
 
-bool TOfficeHookup::importTable(DataTable& table, const CorrectionDialog& correction, QWidget* parent)
+bool OfficeHookup::importTable(DataTable& table, const CorrectionDialog& correction, QWidget* parent)
 {
     initFolders();
     OfficeService office = service();
-    TImpNewDlg dlg(office, m_window.prompter(), m_window.fileChooser(), m_importFolder, table.isEmpty(), parent);
+    TableImportDialog dlg(office, m_window.prompter(), m_window.fileChooser(), m_importFolder, table.isEmpty(), parent);
     if (dlg.exec() != QDialog::Accepted)
         return false;
     const ImportSettings s = dlg.settings();
@@ -81,14 +81,14 @@ bool TOfficeHookup::importTable(DataTable& table, const CorrectionDialog& correc
     return ImportTable(table, s, office, correction, m_window.prompter());
 }
 
-bool TOfficeHookup::exportTable(const DataTable& table, QWidget* parent)
+bool OfficeHookup::exportTable(const DataTable& table, QWidget* parent)
 {
     if (table.isEmpty()) {
         m_window.prompter().error(std::string(kTableEmptyText));
         return false;
     }
     initFolders();
-    TExprtTblDlg dlg(m_window.prompter(), m_window.fileChooser(), m_exportFolder, parent);
+    TableExportDialog dlg(m_window.prompter(), m_window.fileChooser(), m_exportFolder, parent);
     if (dlg.exec() != QDialog::Accepted)
         return false;
     OfficeService office = service();
@@ -96,7 +96,7 @@ bool TOfficeHookup::exportTable(const DataTable& table, QWidget* parent)
     return ExportTable(table, dlg.settings(), office, m_window.prompter());
 }
 
-void TOfficeHookup::exportTransDatabase(const TransInformation& info, QWidget* parent)
+void OfficeHookup::exportTransDatabase(const TransInformation& info, QWidget* parent)
 {
     (void)parent;
     const std::string& folder = m_window.settings().paths.programDir;

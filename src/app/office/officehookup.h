@@ -11,19 +11,19 @@ namespace caldera {
 
 class DataTable;
 class OfficeService;
-class TMainFrm;
-class TTransHookup;
+class MainWindow;
+class TransHookup;
 struct TransInformation;
 
 // Puts the office files into the window: the "Import" and "Table Export"
 // dialogs behind the "Data Table" dialog's buttons, and the "Data Base" export of
 // TRANS Information. Documents are shown in the desktop's programs through an
 // opener that tests replace.
-class TOfficeHookup : public QObject {
+class OfficeHookup : public QObject {
     Q_OBJECT
 public:
-    TOfficeHookup(TMainFrm& window, TTransHookup* trans);
-    ~TOfficeHookup() override;
+    OfficeHookup(MainWindow& window, TransHookup* trans);
+    ~OfficeHookup() override;
 
     // Null: the desktop's programs again.
     void setOpener(DocumentOpener* opener) { m_opener = opener ? opener : &m_desktop; }
@@ -42,7 +42,7 @@ private:
     [[nodiscard]] OfficeService service();
     void initFolders();
 
-    TMainFrm& m_window;
+    MainWindow& m_window;
     QtOfficeFiles m_files;
     DesktopOpener m_desktop;
     DocumentOpener* m_opener = &m_desktop;

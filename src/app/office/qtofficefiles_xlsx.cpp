@@ -2,7 +2,7 @@
 #include "office/ooxmlpackage.h"
 #include "office/qtofficefiles.h"
 
-#include "datatable/numbertext.h"
+#include "entry/numbertext.h"
 #include "office/latin1.h"
 
 #include <QDesktopServices>

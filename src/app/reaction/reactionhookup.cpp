@@ -1,15 +1,15 @@
 #include "reaction/reactionhookup.h"
 
-#include "dict/tdtmd.h"
-#include "entry/composerregistry.h"
-#include "entry/keywordedit.h"
-#include "entry/keywordplacement.h"
+#include "dict/dictionarydata.h"
+#include "keywords/composerregistry.h"
+#include "edit/keywordedit.h"
+#include "edit/keywordplacement.h"
 #include "keywords/editframe.h"
 #include "main/composerhookup.h"
-#include "main/mainfrm.h"
-#include "reaction/rctinpdlg.h"
-#include "reaction/rctmoddlg.h"
-#include "reaction/rctmodfrm.h"
+#include "main/mainwindow.h"
+#include "reaction/multireactiondialog.h"
+#include "reaction/reactioncomposerdialog.h"
+#include "reaction/reactioncomposerframe.h"
 #include "reaction/reactionlists.h"
 
 #include <QAction>
@@ -29,28 +29,28 @@ const KeywordAction* reactionAction(int variant)
 
 } // namespace
 
-TReactionHookup::TReactionHookup(TMainFrm& window, TComposerHookup& composers)
+ReactionHookup::ReactionHookup(MainWindow& window, ComposerHookup& composers)
     : QObject(&window), m_window(window), m_composers(composers)
 {
     // Without the dictionary there are no lists: the actions stay hidden.
     if (!m_window.dictionary() || !m_window.dictionary()->IsOpen())
         return;
     Composers().add("REACTION", [this](const ComposerRequest& request) -> std::optional<ComposerResult> {
-        TDtMd* dict = m_window.dictionary();
+        DictionaryData* dict = m_window.dictionary();
         ReactionServices services = ReactionServices::Make(*dict, m_window.settings(), m_window.prompter());
         const QString position = QString::fromLatin1(m_window.queryPosition(false).text.c_str());
         if (request.variant == 1) {
             const ReactionLists lists = FillReactionLists(*dict, m_window.settings(), ReactionListForm::MultiRow);
-            TRctInpDlg dlg(services, lists, &m_window);
+            MultiReactionDialog dlg(services, lists, &m_window);
             dlg.applyRequest(request, QStringLiteral("REACTION Input (New)"), position);
-            connect(&dlg, &TRctInpDlg::pointerClicked, this,
+            connect(&dlg, &MultiReactionDialog::pointerClicked, this,
                     [this](bool on) { m_composers.session().pointerMode = on; });
             if (dlg.exec() != QDialog::Accepted)
                 return std::nullopt;
             return dlg.result();
         }
         const ReactionLists lists = FillReactionLists(*dict, m_window.settings(), ReactionListForm::Single);
-        TRctModDlg dlg(services, lists, &m_window);
+        ReactionComposerDialog dlg(services, lists, &m_window);
         dlg.applyRequest(request, QStringLiteral("REACTION Input"), position);
         const EditFrameStart start = StartEditFrame(request);
         dlg.form()->setPointerOn(start.pointerMode);
@@ -71,12 +71,12 @@ TReactionHookup::TReactionHookup(TMainFrm& window, TComposerHookup& composers)
     m_window.updateActions();
 }
 
-TReactionHookup::~TReactionHookup()
+ReactionHookup::~ReactionHookup()
 {
     Composers().remove("REACTION");
 }
 
-void TReactionHookup::run(const KeywordAction& action)
+void ReactionHookup::run(const KeywordAction& action)
 {
     TextDocument* doc = m_window.activeDocument();
     if (!doc)

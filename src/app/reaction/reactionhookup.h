@@ -4,25 +4,25 @@
 
 namespace caldera {
 
-class TComposerHookup;
-class TMainFrm;
+class ComposerHookup;
+class MainWindow;
 struct KeywordAction;
 
 // Puts the REACTION composers into the main window: registers "REACTION"
 // (so EDIT opens it on REACTION blocks), wires "REACTION..." to the
 // single-reaction composer and the "REACTION (New)" button to the multi-row
 // composer, and shows both.
-class TReactionHookup : public QObject {
+class ReactionHookup : public QObject {
     Q_OBJECT
 public:
-    TReactionHookup(TMainFrm& window, TComposerHookup& composers);
-    ~TReactionHookup() override;
+    ReactionHookup(MainWindow& window, ComposerHookup& composers);
+    ~ReactionHookup() override;
 
 private:
     void run(const KeywordAction& action);
 
-    TMainFrm& m_window;
-    TComposerHookup& m_composers;
+    MainWindow& m_window;
+    ComposerHookup& m_composers;
 };
 
 } // namespace caldera

@@ -1,12 +1,12 @@
 #include "reaction/reactionservices.h"
 
-#include "dict/tdtmd.h"
+#include "dict/dictionarydata.h"
 
 #include <QCoreApplication>
 
 namespace caldera {
 
-ReactionServices ReactionServices::Make(TDtMd& dict, const TSettings& settings, Prompter& prompter,
+ReactionServices ReactionServices::Make(DictionaryData& dict, const Settings& settings, Prompter& prompter,
                                         QString programDir)
 {
     ReactionServices s;

@@ -2,9 +2,9 @@
 
 #include "keywords/latin1text.h"
 #include "reaction/codelists.h"
-#include "reaction/elmdlg.h"
-#include "reaction/particledlgs.h"
-#include "reaction/qntsrchdlg.h"
+#include "reaction/elementdialog.h"
+#include "reaction/particledialogs.h"
+#include "reaction/quantitysearchdialogs.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -60,28 +60,28 @@ std::optional<QString> SearchSubfield(Subfield s, SearchStyle style, const React
     const bool panel = style == SearchStyle::Panel;
     switch (s) {
     case Subfield::SF1:
-        return TElmDlg::Ask(panel ? QStringLiteral("Target") : QStringLiteral("Target Nucleus (SF1)"), services,
+        return ElementDialog::Ask(panel ? QStringLiteral("Target") : QStringLiteral("Target Nucleus (SF1)"), services,
                             ElementMode::Target, parent);
     case Subfield::SF4:
-        return TElmDlg::Ask(panel ? QStringLiteral("Reaction Product") : QStringLiteral("Reaction Product (SF4)"),
+        return ElementDialog::Ask(panel ? QStringLiteral("Reaction Product") : QStringLiteral("Reaction Product (SF4)"),
                             services, panel ? ElementMode::Product : ElementMode::Target, parent);
     case Subfield::SF2:
-        return AskParticle<TSf2Dlg>(services, parent);
+        return AskParticle<ProjectileDialog>(services, parent);
     case Subfield::SF3:
-        return AskParticle<TSf3Dlg>(services, parent);
+        return AskParticle<ProcessDialog>(services, parent);
     case Subfield::SF7:
-        return AskParticle<TSf7Dlg>(services, parent);
+        return AskParticle<ParticleConsideredDialog>(services, parent);
     case Subfield::SF5:
-        return TQntSrchDlg::Ask(QStringLiteral("Find SF5 Branch"), services.codeListPath(kSf5ListFile),
+        return CodeListSearchDialog::Ask(QStringLiteral("Find SF5 Branch"), services.codeListPath(kSf5ListFile),
                                 *services.prompter, parent);
     case Subfield::SF6:
-        return TQntSrchDlg::Ask(QStringLiteral("Find SF6 Parameter"), services.codeListPath(kSf6ListFile),
+        return CodeListSearchDialog::Ask(QStringLiteral("Find SF6 Parameter"), services.codeListPath(kSf6ListFile),
                                 *services.prompter, parent);
     case Subfield::SF8:
-        return TQntSrchDlg::Ask(QStringLiteral("Find SF8 Modifier"), services.codeListPath(kSf8ListFile),
+        return CodeListSearchDialog::Ask(QStringLiteral("Find SF8 Modifier"), services.codeListPath(kSf8ListFile),
                                 *services.prompter, parent);
     case Subfield::Quantity:
-        return TAllQntSrchDlg::Ask(services, parent);
+        return FindQuantitiesDialog::Ask(services, parent);
     case Subfield::SF9:
         break;
     }

@@ -1,42 +1,42 @@
 #include "spell/spellhookup.h"
 
 #include "entry/textdocument.h"
-#include "keywords/ttlfr.h"
-#include "main/mainfrm.h"
+#include "keywords/keywordtextframe.h"
+#include "main/mainwindow.h"
 #include "spell/hunspellspeller.h"
 #include "spell/spellcheck.h"
-#include "spell/tspldlg.h"
+#include "spell/spellcheckdialog.h"
 
 #include <QAction>
 #include <QApplication>
 
 namespace caldera {
 
-TSpellHookup::TSpellHookup(TMainFrm& window) : QObject(&window), m_window(window)
+SpellHookup::SpellHookup(MainWindow& window) : QObject(&window), m_window(window)
 {
     setObjectName(QStringLiteral("SpellHookup"));
     QAction* a = m_window.action(QStringLiteral("srvChOrf"));
-    connect(a, &QAction::triggered, this, &TSpellHookup::checkDocument);
+    connect(a, &QAction::triggered, this, &SpellHookup::checkDocument);
     a->setVisible(true);
-    TTtlFr::setSpellCheck([this](KeywordText& text) { return checkText(text); });
+    KeywordTextFrame::setSpellCheck([this](KeywordText& text) { return checkText(text); });
 }
 
-TSpellHookup::~TSpellHookup()
+SpellHookup::~SpellHookup()
 {
-    TTtlFr::setSpellCheck({});
+    KeywordTextFrame::setSpellCheck({});
 }
 
-void TSpellHookup::setSpeller(Speller* speller)
+void SpellHookup::setSpeller(Speller* speller)
 {
     m_speller = speller;
 }
 
-void TSpellHookup::setAsker(SpellAsker* asker)
+void SpellHookup::setAsker(SpellAsker* asker)
 {
     m_asker = asker;
 }
 
-Speller* TSpellHookup::speller()
+Speller* SpellHookup::speller()
 {
     if (m_speller)
         return m_speller;
@@ -50,16 +50,16 @@ Speller* TSpellHookup::speller()
 }
 
 template <typename Walk>
-bool TSpellHookup::run(Walk&& walk)
+bool SpellHookup::run(Walk&& walk)
 {
     QWidget* parent = QApplication::activeModalWidget();
-    TSplDlg dialog(parent ? parent : &m_window);
+    SpellCheckDialog dialog(parent ? parent : &m_window);
     SpellAsker& asker = m_asker ? *m_asker : static_cast<SpellAsker&>(dialog);
     SpellService service(speller(), asker, m_window.prompter());
     return walk(service);
 }
 
-void TSpellHookup::checkDocument()
+void SpellHookup::checkDocument()
 {
     TextDocument* doc = m_window.activeDocument();
     if (!doc)
@@ -76,7 +76,7 @@ void TSpellHookup::checkDocument()
     doc->setCaret(line, column);
 }
 
-bool TSpellHookup::checkText(KeywordText& text)
+bool SpellHookup::checkText(KeywordText& text)
 {
     return run([&](SpellService& service) { return SpellCheckKeywordText(text, service); });
 }

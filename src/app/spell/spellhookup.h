@@ -9,17 +9,17 @@ namespace caldera {
 class KeywordText;
 class SpellAsker;
 class Speller;
-class TMainFrm;
+class MainWindow;
 
 // Puts the spell check into the main window: "Spell Check" of the active
 // document and the "Spell Check" button of every keyword text frame. The
 // speller (Hunspell, en_US plus the EXFOR word list) is opened at the first
 // check and kept for the run.
-class TSpellHookup : public QObject {
+class SpellHookup : public QObject {
     Q_OBJECT
 public:
-    explicit TSpellHookup(TMainFrm& window);
-    ~TSpellHookup() override;
+    explicit SpellHookup(MainWindow& window);
+    ~SpellHookup() override;
 
     // Tests replace the speller and the dialog (null: the real ones).
     void setSpeller(Speller* speller);
@@ -33,7 +33,7 @@ private:
     template <typename Walk>
     bool run(Walk&& walk);
 
-    TMainFrm& m_window;
+    MainWindow& m_window;
     std::unique_ptr<Speller> m_own;
     bool m_tried = false;
     Speller* m_speller = nullptr;

@@ -1,33 +1,33 @@
 #include "supplinf/supplinfhookup.h"
 
-#include "chart/tcharthookup.h"
-#include "datatable/crctdlg.h"
-#include "supplinf/tdlgsplchrt.h"
+#include "chart/charthookup.h"
+#include "datatable/wrongvaluedialog.h"
+#include "supplinf/supplinfchartdialog.h"
 #include "datatable/datatablehookup.h"
 #include "entry/analysis.h"
-#include "entry/composerregistry.h"
+#include "keywords/composerregistry.h"
 #include "entry/entrycontext.h"
-#include "entry/keywordplacement.h"
+#include "edit/keywordplacement.h"
 #include "entry/position.h"
 #include "entry/prompter.h"
 #include "entry/textdocument.h"
-#include "keywords/tpnl.h"
-#include "main/mainfrm.h"
+#include "keywords/keywordpanel.h"
+#include "main/mainwindow.h"
 #include "office/officehookup.h"
 
 #include <QAction>
 
 namespace caldera {
 
-TSupplInfHookup::TSupplInfHookup(TMainFrm& window, TDataTableHookup& tables, TOfficeHookup* office,
-                                 TChartHookup* charts)
+SupplInfHookup::SupplInfHookup(MainWindow& window, DataTableHookup& tables, OfficeHookup* office,
+                                 ChartHookup* charts)
     : QObject(&window), m_window(window), m_tables(tables), m_office(office), m_charts(charts)
 {
     // EDIT of a block: the code goes to the drop-down, everything else is
     // kept as it stands; OK without a change gives the block back unchanged.
     Composers().add("SUPPL-INF", [this](const ComposerRequest& request) -> std::optional<ComposerResult> {
         const SupplInf opened = ParseSupplInf(request.text);
-        TDlgSplInf dlg(opened, m_tables.services(), importHandler(), exportHandler(), &m_window);
+        SupplInfDialog dlg(opened, m_tables.services(), importHandler(), exportHandler(), &m_window);
         dlg.setOriginal(opened, request.records);
         equip(*dlg.editor());
         if (dlg.exec() != QDialog::Accepted)
@@ -38,44 +38,44 @@ TSupplInfHookup::TSupplInfHookup(TMainFrm& window, TDataTableHookup& tables, TOf
         return result;
     });
     QAction* a = m_window.action(QStringLiteral("inpSplInf"));
-    connect(a, &QAction::triggered, this, &TSupplInfHookup::input);
+    connect(a, &QAction::triggered, this, &SupplInfHookup::input);
     a->setVisible(true);
 }
 
-TSupplInfHookup::~TSupplInfHookup()
+SupplInfHookup::~SupplInfHookup()
 {
     Composers().remove("SUPPL-INF");
 }
 
-TDlgSplInf::TableHandler TSupplInfHookup::importHandler()
+SupplInfDialog::TableHandler SupplInfHookup::importHandler()
 {
     if (!m_office)
         return {};
     return [this](DataTable& table, QWidget* parent) {
-        return m_office->importTable(table, TCrctDlg::Runner(parent), parent);
+        return m_office->importTable(table, WrongValueDialog::Runner(parent), parent);
     };
 }
 
-TDlgSplInf::TableHandler TSupplInfHookup::exportHandler()
+SupplInfDialog::TableHandler SupplInfHookup::exportHandler()
 {
     if (!m_office)
         return {};
     return [this](DataTable& table, QWidget* parent) { return m_office->exportTable(table, parent); };
 }
 
-void TSupplInfHookup::equip(TfrmSupplInf& editor)
+void SupplInfHookup::equip(SupplInfFrame& editor)
 {
     editor.setImportHandler(importHandler());
     editor.setExportHandler(exportHandler());
     if (!m_charts)
         return;
     editor.setChartHandler([this](const SupplInf& content, QWidget* parent) {
-        TDlgSplChrt chart(content, m_charts->services(), parent);
+        SupplInfChartDialog chart(content, m_charts->services(), parent);
         chart.exec();
     });
 }
 
-void TSupplInfHookup::input()
+void SupplInfHookup::input()
 {
     TextDocument* doc = m_window.activeDocument();
     if (!doc)
@@ -86,7 +86,7 @@ void TSupplInfHookup::input()
     const bool first = pos.subentIndex >= 0 && a.subents[static_cast<size_t>(pos.subentIndex)].isFirst();
     const PlacementChoices choices = ChoicesFor(PlacementRule::Anywhere, pos.flags, first);
 
-    TDlgSplInf dlg(SupplInf(), m_tables.services(), importHandler(), exportHandler(), &m_window);
+    SupplInfDialog dlg(SupplInf(), m_tables.services(), importHandler(), exportHandler(), &m_window);
     equip(*dlg.editor());
     dlg.panel()->setOptions(static_cast<int>(choices.preset), choices.enabled[0], choices.enabled[3],
                             choices.enabled[2], choices.enabled[1]);

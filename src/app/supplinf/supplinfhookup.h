@@ -1,38 +1,38 @@
 #pragma once
 
-#include "supplinf/tdlgsplinf.h"
+#include "supplinf/supplinfdialog.h"
 
 #include <QObject>
 
 namespace caldera {
 
-class TChartHookup;
-class TDataTableHookup;
-class TMainFrm;
-class TOfficeHookup;
+class ChartHookup;
+class DataTableHookup;
+class MainWindow;
+class OfficeHookup;
 
 // Puts SUPPL-INF into the main window: the "SUPPL-INF" action opens "SUPPL-INF
 // Input", and EDIT of a SUPPL-INF block opens "SUPPL-INF Edit" (registered as
 // the keyword's composer). The table dialogs' services and the office
 // feature's import and export serve its table.
-class TSupplInfHookup : public QObject {
+class SupplInfHookup : public QObject {
     Q_OBJECT
 public:
-    TSupplInfHookup(TMainFrm& window, TDataTableHookup& tables, TOfficeHookup* office, TChartHookup* charts);
-    ~TSupplInfHookup() override;
+    SupplInfHookup(MainWindow& window, DataTableHookup& tables, OfficeHookup* office, ChartHookup* charts);
+    ~SupplInfHookup() override;
 
     void input();
     // An editor with the import, export and chart of the run.
-    void equip(TfrmSupplInf& editor);
+    void equip(SupplInfFrame& editor);
 
 private:
-    [[nodiscard]] TDlgSplInf::TableHandler importHandler();
-    [[nodiscard]] TDlgSplInf::TableHandler exportHandler();
+    [[nodiscard]] SupplInfDialog::TableHandler importHandler();
+    [[nodiscard]] SupplInfDialog::TableHandler exportHandler();
 
-    TMainFrm& m_window;
-    TDataTableHookup& m_tables;
-    TOfficeHookup* m_office;
-    TChartHookup* m_charts;
+    MainWindow& m_window;
+    DataTableHookup& m_tables;
+    OfficeHookup* m_office;
+    ChartHookup* m_charts;
 };
 
 } // namespace caldera

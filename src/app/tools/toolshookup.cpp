@@ -1,17 +1,17 @@
 #include "tools/toolshookup.h"
 
 #include "entry/entrycontext.h"
-#include "entry/entryidentity.h"
+#include "edit/entryidentity.h"
 #include "entry/textfile.h"
 #include "main/actioncatalogue.h"
-#include "main/exfeditor.h"
-#include "main/mainfrm.h"
+#include "main/exforeditor.h"
+#include "main/mainwindow.h"
 #include "main/pathtext.h"
 #include "tools/processrunner.h"
-#include "tools/terrfrm.h"
+#include "tools/checkresultframe.h"
 #include "tools/toolcommands.h"
-#include "tools/tordrsltdlg.h"
-#include "tools/tx4viewfrm.h"
+#include "tools/orderresultsdialog.h"
+#include "tools/x4plusviewerdialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,7 +47,7 @@ private:
 
 } // namespace
 
-TToolsHookup::TToolsHookup(TMainFrm& window)
+ToolsHookup::ToolsHookup(MainWindow& window)
     : QObject(&window), m_window(window), m_ownRunner(std::make_unique<SystemProcessRunner>()),
       m_runner(m_ownRunner.get())
 {
@@ -62,8 +62,8 @@ TToolsHookup::TToolsHookup(TMainFrm& window)
     m_entry.useIdColumns = m_window.useIdColumnsBox();
 
     auto prompter = [this]() -> Prompter& { return m_window.prompter(); };
-    m_entryResults = new TErrFrm(m_window.checkResultFrame(), prompter, [this] { return m_entry.document(); });
-    m_transResults = new TErrFrm(m_window.transCheckResultFrame(), prompter, [this]() -> TextDocument* {
+    m_entryResults = new CheckResultFrame(m_window.checkResultFrame(), prompter, [this] { return m_entry.document(); });
+    m_transResults = new CheckResultFrame(m_window.transCheckResultFrame(), prompter, [this]() -> TextDocument* {
         return m_trans ? m_trans->document() : nullptr;
     });
 
@@ -73,16 +73,16 @@ TToolsHookup::TToolsHookup(TMainFrm& window)
     wire("prcCheckView", [this] { x4View(); });
 }
 
-TToolsHookup::~TToolsHookup() = default;
+ToolsHookup::~ToolsHookup() = default;
 
-void TToolsHookup::wire(const char* name, std::function<void()> handler)
+void ToolsHookup::wire(const char* name, std::function<void()> handler)
 {
     QAction* a = m_window.action(QString::fromLatin1(name));
     connect(a, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
     a->setVisible(true);
 }
 
-void TToolsHookup::attachTrans(ToolTarget target)
+void ToolsHookup::attachTrans(ToolTarget target)
 {
     const bool first = !m_trans;
     m_trans = std::make_unique<ToolTarget>(std::move(target));
@@ -93,18 +93,18 @@ void TToolsHookup::attachTrans(ToolTarget target)
     wire("prcNumbLnTrns", [this] { order(true); });
 }
 
-void TToolsHookup::setProcessRunner(ProcessRunner* runner)
+void ToolsHookup::setProcessRunner(ProcessRunner* runner)
 {
     m_runner = runner ? runner : m_ownRunner.get();
 }
 
-ToolTarget* TToolsHookup::target(bool trans)
+ToolTarget* ToolsHookup::target(bool trans)
 {
     ToolTarget* t = trans ? m_trans.get() : &m_entry;
     return t && t->document() ? t : nullptr;
 }
 
-void TToolsHookup::check(bool trans)
+void ToolsHookup::check(bool trans)
 {
     ToolTarget* t = target(trans);
     if (!t || !t->saveBeforeProcessing())
@@ -117,7 +117,7 @@ void TToolsHookup::check(bool trans)
         results(trans)->showTextResult(path, *result);
 }
 
-void TToolsHookup::transCheck(bool trans)
+void ToolsHookup::transCheck(bool trans)
 {
     ToolTarget* t = target(trans);
     if (!t || !t->saveBeforeProcessing())
@@ -131,7 +131,7 @@ void TToolsHookup::transCheck(bool trans)
         results(trans)->showXmlResult(path, *result);
 }
 
-bool TToolsHookup::renumberBeforeOrder()
+bool ToolsHookup::renumberBeforeOrder()
 {
     TextDocument* doc = m_entry.document();
     EntryContext ctx{*doc, m_window.prompter(), m_window.keywordLookup()};
@@ -141,7 +141,7 @@ bool TToolsHookup::renumberBeforeOrder()
     return m_window.saveAll();
 }
 
-void TToolsHookup::order(bool trans)
+void ToolsHookup::order(bool trans)
 {
     ToolTarget* t = target(trans);
     if (!t || !t->saveBeforeProcessing())
@@ -163,7 +163,7 @@ void TToolsHookup::order(bool trans)
         m_window.prompter().error("Configuration error of program ORDER");
         return;
     }
-    TOrdRsltDlg dlg(path, OrderResultLines(content, !trans), m_window.prompter(),
+    OrderResultsDialog dlg(path, OrderResultLines(content, !trans), m_window.prompter(),
                     [t](const std::vector<std::string>& lines) {
                         if (TextDocument* doc = t->document()) {
                             ApplyOrderResult(*doc, lines);
@@ -177,7 +177,7 @@ void TToolsHookup::order(bool trans)
     t->afterOrder();
 }
 
-void TToolsHookup::x4View()
+void ToolsHookup::x4View()
 {
     ToolTarget* t = target(false);
     if (!t || !t->saveBeforeProcessing())
@@ -190,9 +190,9 @@ void TToolsHookup::x4View()
     // No X4PLUS viewer: the page shows in the program, else in the desktop's
     // browser; when neither can, the user learns where it is.
     const QString page = PathText(cmd.x4OutputPath(path));
-    auto* frm = m_window.findChild<TX4ViewFrm*>();
+    auto* frm = m_window.findChild<X4PlusViewerDialog*>();
     if (!frm)
-        frm = new TX4ViewFrm(&m_window);
+        frm = new X4PlusViewerDialog(&m_window);
     if (frm->showPage(page)) {
         frm->show();
         frm->raise();

@@ -11,8 +11,8 @@ class QCheckBox;
 namespace caldera {
 
 class ProcessRunner;
-class TErrFrm;
-class TMainFrm;
+class CheckResultFrame;
+class MainWindow;
 class TextDocument;
 
 // The document an outside-program command of one mode works on.
@@ -29,14 +29,14 @@ struct ToolTarget {
 // Puts the outside programs into the main window: "Check...", "Checker",
 // "Order...", "X4+ Viewer..." with their result panels and the ORDER result
 // dialog. The TRANS twins stay hidden until a TRANS document is attached.
-class TToolsHookup : public QObject {
+class ToolsHookup : public QObject {
     Q_OBJECT
 public:
-    explicit TToolsHookup(TMainFrm& window);
-    ~TToolsHookup() override;
+    explicit ToolsHookup(MainWindow& window);
+    ~ToolsHookup() override;
 
-    [[nodiscard]] TErrFrm* entryResults() const { return m_entryResults; }
-    [[nodiscard]] TErrFrm* transResults() const { return m_transResults; }
+    [[nodiscard]] CheckResultFrame* entryResults() const { return m_entryResults; }
+    [[nodiscard]] CheckResultFrame* transResults() const { return m_transResults; }
 
     // Wires and shows "Check", "Checker" and "Order" of TRANS mode.
     void attachTrans(ToolTarget target);
@@ -50,18 +50,18 @@ public:
 
 private:
     [[nodiscard]] ToolTarget* target(bool trans);
-    [[nodiscard]] TErrFrm* results(bool trans) const { return trans ? m_transResults : m_entryResults; }
+    [[nodiscard]] CheckResultFrame* results(bool trans) const { return trans ? m_transResults : m_entryResults; }
     [[nodiscard]] ProcessRunner& runner() const { return *m_runner; }
     void wire(const char* name, std::function<void()> handler);
     bool renumberBeforeOrder();
 
-    TMainFrm& m_window;
+    MainWindow& m_window;
     std::unique_ptr<ProcessRunner> m_ownRunner;
     ProcessRunner* m_runner;
     ToolTarget m_entry;
     std::unique_ptr<ToolTarget> m_trans;
-    TErrFrm* m_entryResults = nullptr;
-    TErrFrm* m_transResults = nullptr;
+    CheckResultFrame* m_entryResults = nullptr;
+    CheckResultFrame* m_transResults = nullptr;
 };
 
 } // namespace caldera

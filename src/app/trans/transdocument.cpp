@@ -4,14 +4,14 @@
 #include "entry/record.h"
 #include "entry/structuretree.h"
 #include "entry/textfile.h"
-#include "main/exfeditor.h"
+#include "main/exforeditor.h"
 #include "main/filechooser.h"
-#include "main/mainfrm.h"
+#include "main/mainwindow.h"
 #include "main/mainmenus.h"
 #include "main/pathtext.h"
 #include "main/statusline.h"
-#include "main/structtreeview.h"
-#include "main/workspace.h"
+#include "main/structuretreeview.h"
+#include "workspace/workspace.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,7 +36,7 @@ bool fileExists(const std::string& path)
 
 } // namespace
 
-TransDocument::TransDocument(TMainFrm& window) : QObject(&window), m_window(window)
+TransDocument::TransDocument(MainWindow& window) : QObject(&window), m_window(window)
 {
     setObjectName(QStringLiteral("TransDocument"));
     m_window.setTransSession(this);
@@ -55,7 +55,7 @@ TransDocument::TransDocument(TMainFrm& window) : QObject(&window), m_window(wind
 
 TransDocument::~TransDocument() = default;
 
-ExfEditor& TransDocument::editor() const
+ExforEditor& TransDocument::editor() const
 {
     return *m_window.transEditor();
 }

@@ -10,8 +10,8 @@
 
 namespace caldera {
 
-class ExfEditor;
-class TMainFrm;
+class ExforEditor;
+class MainWindow;
 class TextDocument;
 
 // The one TRANS document of the window: its file, state and analysis in the
@@ -19,7 +19,7 @@ class TextDocument;
 class TransDocument : public QObject, public TransSession {
     Q_OBJECT
 public:
-    explicit TransDocument(TMainFrm& window);
+    explicit TransDocument(MainWindow& window);
     ~TransDocument() override;
 
     [[nodiscard]] bool isOpen() const { return m_open; }
@@ -27,7 +27,7 @@ public:
     [[nodiscard]] TransState state() const { return m_state; }
     void setState(TransState state) { m_state = state; }
     [[nodiscard]] const TransAnalysis& analysis() const { return m_analysis; }
-    [[nodiscard]] ExfEditor& editor() const;
+    [[nodiscard]] ExforEditor& editor() const;
     // The text, null while no TRANS document is open.
     [[nodiscard]] TextDocument* document() const;
 
@@ -71,7 +71,7 @@ private:
     std::string askSaveName(const char* existsQuestion);
     void showPath();
 
-    TMainFrm& m_window;
+    MainWindow& m_window;
     bool m_open = false;
     std::string m_path;
     TransState m_state = TransState::New;

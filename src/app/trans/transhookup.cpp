@@ -6,16 +6,16 @@
 #include "entry/textfile.h"
 #include "entry/treedelete.h"
 #include "keywords/latin1text.h"
-#include "main/exfeditor.h"
+#include "main/exforeditor.h"
 #include "main/filechooser.h"
-#include "main/mainfrm.h"
+#include "main/mainwindow.h"
 #include "main/mainmenus.h"
 #include "main/pathtext.h"
-#include "main/structtreeview.h"
-#include "main/workspace.h"
+#include "main/structuretreeview.h"
+#include "workspace/workspace.h"
 #include "tools/toolshookup.h"
 #include "trans/newtrans.h"
-#include "trans/tnewtrnsdlg.h"
+#include "trans/newexchangefiledialog.h"
 #include "trans/transdocument.h"
 #include "trans/transedit.h"
 
@@ -33,11 +33,11 @@ namespace caldera {
 namespace {
 
 const QString kEntryFilter =
-    QStringLiteral("Entry Files (*.EXF)|*.EXF|Texr Files (*.TXT)|*.TXT|All Files (*.*)|*.*");
+    QStringLiteral("Entry Files (*.EXF)|*.EXF|Text Files (*.TXT)|*.TXT|All Files (*.*)|*.*");
 
 } // namespace
 
-TTransHookup::TTransHookup(TMainFrm& window) : QObject(&window), m_window(window)
+TransHookup::TransHookup(MainWindow& window) : QObject(&window), m_window(window)
 {
     setObjectName(QStringLiteral("TransHookup"));
     m_doc = new TransDocument(window);
@@ -61,32 +61,32 @@ TTransHookup::TTransHookup(TMainFrm& window) : QObject(&window), m_window(window
     m_treePopup->setObjectName(QStringLiteral("TransTreePopup"));
     QAction* del = m_treePopup->addAction(QStringLiteral("Delete..."));
     del->setObjectName(QStringLiteral("cmDelTrns"));
-    connect(del, &QAction::triggered, this, &TTransHookup::deleteNode);
+    connect(del, &QAction::triggered, this, &TransHookup::deleteNode);
     QAction* edit = m_treePopup->addAction(QStringLiteral("Edit..."));
     edit->setObjectName(QStringLiteral("inpEditTrns"));
-    connect(edit, &QAction::triggered, this, &TTransHookup::takeOut);
-    StructTreeView* tree = m_window.transTree();
-    connect(tree, &StructTreeView::nodeActivated, this, [this](int line) {
+    connect(edit, &QAction::triggered, this, &TransHookup::takeOut);
+    StructureTreeView* tree = m_window.transTree();
+    connect(tree, &StructureTreeView::nodeActivated, this, [this](int line) {
         if (!m_doc->isOpen())
             return;
         m_doc->document()->setCaret(line, kTextFirst);
         m_window.transEditor()->setFocus();
     });
-    connect(tree, &StructTreeView::contextMenuWanted, this, [this](const QPoint& pos) {
+    connect(tree, &StructureTreeView::contextMenuWanted, this, [this](const QPoint& pos) {
         if (m_doc->isOpen())
             m_treePopup->popup(pos);
     });
-    ExfEditor* ed = m_window.transEditor();
-    connect(ed, &ExfEditor::clicked, this, [this] { m_doc->syncTree(); });
+    ExforEditor* ed = m_window.transEditor();
+    connect(ed, &ExforEditor::clicked, this, [this] { m_doc->syncTree(); });
     // A double click runs the TRANS twin of EDIT: the entry is taken out.
-    connect(ed, &ExfEditor::doubleClicked, this, [this] {
+    connect(ed, &ExforEditor::doubleClicked, this, [this] {
         m_doc->syncTree();
         takeOut();
     });
     if (auto* box = m_window.findChild<QCheckBox*>(QStringLiteral("ChckUseEndClTrns")))
-        connect(box, &QCheckBox::toggled, this, &TTransHookup::stripIdColumns);
+        connect(box, &QCheckBox::toggled, this, &TransHookup::stripIdColumns);
 
-    if (auto* tools = m_window.findChild<TToolsHookup*>()) {
+    if (auto* tools = m_window.findChild<ToolsHookup*>()) {
         ToolTarget target;
         target.document = [this] { return m_doc->document(); };
         target.path = [this] { return m_doc->path(); };
@@ -100,23 +100,23 @@ TTransHookup::TTransHookup(TMainFrm& window) : QObject(&window), m_window(window
     }
 }
 
-TTransHookup::~TTransHookup() = default;
+TransHookup::~TransHookup() = default;
 
-void TTransHookup::wire(const char* name, std::function<void()> handler)
+void TransHookup::wire(const char* name, std::function<void()> handler)
 {
     QAction* a = m_window.action(QString::fromLatin1(name));
     connect(a, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
     a->setVisible(true);
 }
 
-int TTransHookup::currentEntry()
+int TransHookup::currentEntry()
 {
     m_doc->refresh();
     TextDocument* doc = m_doc->document();
     return doc ? CurrentTransEntry(m_doc->analysis(), doc->caretLine()) : -1;
 }
 
-bool TTransHookup::saveOpenEntries(const std::vector<std::string>& paths)
+bool TransHookup::saveOpenEntries(const std::vector<std::string>& paths)
 {
     for (const auto& p : paths) {
         const int k = m_window.workspace().indexOf(p);
@@ -134,16 +134,16 @@ bool TTransHookup::saveOpenEntries(const std::vector<std::string>& paths)
     return true;
 }
 
-void TTransHookup::newTrans()
+void TransHookup::newTrans()
 {
-    TSettings& s = m_window.settings();
+    Settings& s = m_window.settings();
     NewTransForm form;
     form.folder = s.lastTransCatalog;
     std::vector<std::string> open;
     for (const auto& slot : m_window.workspace().records())
         open.push_back(slot.fileName);
     form.addOpenDocuments(open);
-    TNewTrnsDlg dlg(std::move(form), s.centerId, s.lastEntryForTransCatalog, m_window.prompter(),
+    NewExchangeFileDialog dlg(std::move(form), s.centerId, s.lastEntryForTransCatalog, m_window.prompter(),
                     m_window.fileChooser(), &m_window);
     if (dlg.exec() != QDialog::Accepted)
         return;
@@ -160,11 +160,11 @@ void TTransHookup::newTrans()
         m_window.setTransMode(true);
 }
 
-void TTransHookup::addEntry()
+void TransHookup::addEntry()
 {
     if (!m_doc->isOpen())
         return;
-    TSettings& s = m_window.settings();
+    Settings& s = m_window.settings();
     const QStringList files = m_window.fileChooser().openFiles(QStringLiteral("Select Entries forTRANS"), kEntryFilter,
                                                                PathText(s.lastEntryForTransCatalog), true);
     if (files.isEmpty())
@@ -188,10 +188,10 @@ void TTransHookup::addEntry()
     m_doc->gotoLine(std::min(line, doc.lineCount()));
 }
 
-void TTransHookup::addToTrans()
+void TransHookup::addToTrans()
 {
     if (!m_doc->isOpen()) {
-        m_window.prompter().information("WARNING: no TRANS file is openned");
+        m_window.prompter().information("WARNING: no TRANS file is opened");
         return;
     }
     TextDocument* entry = m_window.activeDocument();
@@ -217,18 +217,18 @@ void TTransHookup::addToTrans()
     m_window.setTransMode(true);
 }
 
-void TTransHookup::takeOut()
+void TransHookup::takeOut()
 {
     const int k = currentEntry();
     if (k < 0)
         return;
-    const TTransEntry e = m_doc->analysis().entries[static_cast<size_t>(k)];
+    const TransEntry e = m_doc->analysis().entries[static_cast<size_t>(k)];
     TextDocument& trans = *m_doc->document();
     const std::string text = TransEntryText(trans, e);
     trans.setSelection(e.entryLine, 1, e.endentryLine, static_cast<int>(trans.line(e.endentryLine).size()) + 1);
     QApplication::clipboard()->setText(FromLatin1(text));
 
-    TSettings& s = m_window.settings();
+    Settings& s = m_window.settings();
     const Workspace& ws = m_window.workspace();
     const std::optional<TakeOutPlan> plan = PlanTakeOut(
         s.lastEntryForTransCatalog, e.entryNumber, [&ws](const std::string& p) { return ws.indexOf(p); },
@@ -265,12 +265,12 @@ void TTransHookup::takeOut()
     m_window.setTransMode(false);
 }
 
-void TTransHookup::deleteNode()
+void TransHookup::deleteNode()
 {
     TextDocument* doc = m_doc->document();
     if (!doc)
         return;
-    const StructTreeView* tree = m_window.transTree();
+    const StructureTreeView* tree = m_window.transTree();
     const int k = tree->selectedNode();
     if (k < 0 || k >= tree->tree().size())
         return;
@@ -280,18 +280,18 @@ void TTransHookup::deleteNode()
         m_doc->refresh();
 }
 
-void TTransHookup::information()
+void TransHookup::information()
 {
     if (!m_doc->isOpen())
         return;
     m_doc->refresh();
-    TTrnsInfDlg dlg(MakeTransInformation(m_doc->analysis(), FileNameOf(m_doc->path()), today()),
+    TransInformationDialog dlg(MakeTransInformation(m_doc->analysis(), FileNameOf(m_doc->path()), today()),
                     m_window.prompter(), m_window.fileChooser(), m_window.settings().paths.programDir,
                     m_databaseExport, &m_window);
     dlg.exec();
 }
 
-void TTransHookup::stripIdColumns(bool checked)
+void TransHookup::stripIdColumns(bool checked)
 {
     TextDocument* doc = m_doc->document();
     if (checked || !doc)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "trans/ttrnsinfdlg.h"
+#include "trans/transinformationdialog.h"
 
 #include <QObject>
 
@@ -11,18 +11,18 @@ class QMenu;
 
 namespace caldera {
 
-class TMainFrm;
+class MainWindow;
 class TransDocument;
 
 // Puts TRANS mode into the main window: the TRANS file commands, new TRANS
 // files, Add Entry, Add to TRANS from ENTRY mode, taking an entry out, TRANS
 // Information, the TRANS tree with its pop-up, and the outside programs'
 // TRANS twins.
-class TTransHookup : public QObject {
+class TransHookup : public QObject {
     Q_OBJECT
 public:
-    explicit TTransHookup(TMainFrm& window);
-    ~TTransHookup() override;
+    explicit TransHookup(MainWindow& window);
+    ~TransHookup() override;
 
     [[nodiscard]] TransDocument& document() const { return *m_doc; }
     [[nodiscard]] QMenu* treePopup() const { return m_treePopup; }
@@ -45,7 +45,7 @@ private:
     bool saveOpenEntries(const std::vector<std::string>& paths);
     void stripIdColumns(bool checked);
 
-    TMainFrm& m_window;
+    MainWindow& m_window;
     TransDocument* m_doc;
     QMenu* m_treePopup;
     TransInfoDatabaseExport m_databaseExport;

@@ -1,7 +1,7 @@
 #include "chart/chartview.h"
 
 #include "chart/axisformat.h"
-#include "datatable/numbertext.h"
+#include "entry/numbertext.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,16 +1,16 @@
 #include "chart/curvesource.h"
 
 #include "datatable/datatable.h"
-#include "datatable/numbertext.h"
+#include "entry/numbertext.h"
 #include "datatable/sectionreader.h"
 #include "entry/record.h"
-#include "entry/subent.h"
+#include "entry/subentstructure.h"
 
 namespace caldera {
 
 CurveSource::CurveSource(const DataTable& table) : m_table(&table) {}
 
-CurveSource::CurveSource(const DataTable& table, const TSubent& subent, std::string key) : m_table(&table)
+CurveSource::CurveSource(const DataTable& table, const SubentStructure& subent, std::string key) : m_table(&table)
 {
     takeSubent(subent, std::move(key));
 }
@@ -19,7 +19,7 @@ CurveSource::~CurveSource() = default;
 CurveSource::CurveSource(CurveSource&&) noexcept = default;
 CurveSource& CurveSource::operator=(CurveSource&&) noexcept = default;
 
-void CurveSource::takeSubent(const TSubent& subent, std::string key)
+void CurveSource::takeSubent(const SubentStructure& subent, std::string key)
 {
     m_hasSubentry = true;
     m_key = std::move(key);
@@ -29,7 +29,7 @@ void CurveSource::takeSubent(const TSubent& subent, std::string key)
     m_status = std::string(Trim(close == std::string::npos ? std::string_view() : std::string_view(st).substr(close + 1)));
 }
 
-std::optional<CurveSource> CurveSource::FromSubent(const TextDocument& doc, const TSubent& subent, std::string key,
+std::optional<CurveSource> CurveSource::FromSubent(const TextDocument& doc, const SubentStructure& subent, std::string key,
                                                    Prompter& prompter)
 {
     CurveSource s;

@@ -11,7 +11,7 @@ namespace caldera {
 class DataTable;
 class Prompter;
 class TextDocument;
-struct TSubent;
+struct SubentStructure;
 
 // Where the curves of one request come from: a data table (the "Data Table"
 // dialog's grid, or a subentry's DATA section read into one) with the
@@ -21,7 +21,7 @@ public:
     // The table of the "Data Table" dialog; it must outlive the source.
     // Without a subentry the chart shows no information texts.
     explicit CurveSource(const DataTable& table);
-    CurveSource(const DataTable& table, const TSubent& subent, std::string key);
+    CurveSource(const DataTable& table, const SubentStructure& subent, std::string key);
     ~CurveSource();
     CurveSource(CurveSource&&) noexcept;
     CurveSource& operator=(CurveSource&&) noexcept;
@@ -29,7 +29,7 @@ public:
     // A subentry's DATA section read from the document (values as the entry
     // holds them, exponents in E notation). `key` names the subentry among all
     // open documents. Empty, after a message, when the section cannot be read.
-    [[nodiscard]] static std::optional<CurveSource> FromSubent(const TextDocument& doc, const TSubent& subent,
+    [[nodiscard]] static std::optional<CurveSource> FromSubent(const TextDocument& doc, const SubentStructure& subent,
                                                                std::string key, Prompter& prompter);
 
     [[nodiscard]] int columnCount() const;
@@ -51,7 +51,7 @@ public:
 
 private:
     CurveSource() = default;
-    void takeSubent(const TSubent& subent, std::string key);
+    void takeSubent(const SubentStructure& subent, std::string key);
 
     std::unique_ptr<DataTable> m_own;
     const DataTable* m_table = nullptr;

@@ -17,12 +17,12 @@ bool isFolder(const std::string& path)
     return !path.empty() && fs::is_directory(path, ec);
 }
 
-const std::string& rowValue(const TSettings& s, int row)
+const std::string& rowValue(const Settings& s, int row)
 {
     return row == 0 ? s.lastOpenCatalog : row == 1 ? s.lastTransCatalog : s.lastEntryForTransCatalog;
 }
 
-std::string* rowSetting(TSettings& s, int row)
+std::string* rowSetting(Settings& s, int row)
 {
     switch (row) {
     case 0:
@@ -63,7 +63,7 @@ std::string NearestExistingFolder(const std::string& folder)
     return out.empty() ? std::string("/") : WithoutTrailingSeparator(out);
 }
 
-DirectoryRows DirectoryRowsFromSettings(const TSettings& s)
+DirectoryRows DirectoryRowsFromSettings(const Settings& s)
 {
     DirectoryRows rows;
     for (int r = 0; r < kDirectoryRows; ++r) {
@@ -73,7 +73,7 @@ DirectoryRows DirectoryRowsFromSettings(const TSettings& s)
     return rows;
 }
 
-bool TakeDirectoryRows(const DirectoryRows& rows, TSettings& s, Prompter& prompter)
+bool TakeDirectoryRows(const DirectoryRows& rows, Settings& s, Prompter& prompter)
 {
     for (int r = 0; r < kDirectoryRows; ++r) {
         const std::string& text = rows[static_cast<std::size_t>(r)];

@@ -6,7 +6,7 @@
 namespace caldera {
 
 class Prompter;
-struct TSettings;
+struct Settings;
 
 // A folder with one trailing path separator removed; a root keeps its
 // separator ("/" stays "/").
@@ -22,11 +22,11 @@ using DirectoryRows = std::array<std::string, kDirectoryRows>;
 
 // What the rows show on opening: each setting without one trailing separator,
 // or the program folder (with its separator) when the folder does not exist.
-[[nodiscard]] DirectoryRows DirectoryRowsFromSettings(const TSettings& s);
+[[nodiscard]] DirectoryRows DirectoryRowsFromSettings(const Settings& s);
 
 // "OK": rows 1, 2, 3 in order; an existing folder is taken into its setting at
 // once, as written; the first missing one gets "Attention: Path " + text +
 // " does not exist" and stops (false).
-[[nodiscard]] bool TakeDirectoryRows(const DirectoryRows& rows, TSettings& s, Prompter& prompter);
+[[nodiscard]] bool TakeDirectoryRows(const DirectoryRows& rows, Settings& s, Prompter& prompter);
 
 } // namespace caldera

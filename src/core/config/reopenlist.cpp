@@ -21,12 +21,12 @@ void AddToReopenList(std::vector<std::string>& list, const std::string& path)
     list = std::move(kept);
 }
 
-void AddToReopenList(TSettings& s, const std::string& path)
+void AddToReopenList(Settings& s, const std::string& path)
 {
     AddToReopenList(s.reopenFiles, path);
 }
 
-void AddToTransReopenList(TSettings& s, const std::string& path)
+void AddToTransReopenList(Settings& s, const std::string& path)
 {
     AddToReopenList(s.reopenTrans, path);
 }
@@ -38,7 +38,7 @@ void RemoveFromReopenList(std::vector<std::string>& list, int position)
     list.erase(list.begin() + (position - 1));
 }
 
-void RemoveFromReopenList(TSettings& s, int position)
+void RemoveFromReopenList(Settings& s, int position)
 {
     RemoveFromReopenList(s.entryRegim ? s.reopenFiles : s.reopenTrans, position);
 }

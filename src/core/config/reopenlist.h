@@ -13,14 +13,14 @@ namespace caldera {
 void AddToReopenList(std::vector<std::string>& list, const std::string& path);
 
 // The entry reopen list, when an entry document closes.
-void AddToReopenList(TSettings& s, const std::string& path);
+void AddToReopenList(Settings& s, const std::string& path);
 // The TRANS reopen list, when the TRANS document closes.
-void AddToTransReopenList(TSettings& s, const std::string& path);
+void AddToTransReopenList(Settings& s, const std::string& path);
 
 // Removes the entry at a 1-based position of the reopen list of the current mode
 // (entry list in ENTRY mode, TRANS list otherwise). Positions outside the list
 // change nothing.
-void RemoveFromReopenList(TSettings& s, int position);
+void RemoveFromReopenList(Settings& s, int position);
 void RemoveFromReopenList(std::vector<std::string>& list, int position);
 
 } // namespace caldera

@@ -109,7 +109,7 @@ void readPrecision(const IniFile& ini, const std::string& section, PrecisionSett
     p.eraseZeroInExponent = ini.readBool(section, "Erase Zero in Exponent", p.eraseZeroInExponent);
 }
 
-void writePrecisionDefaults(IniFile& ini, const TSettings& s)
+void writePrecisionDefaults(IniFile& ini, const Settings& s)
 {
     for (int c = 1; c <= kPrecisionColumns; ++c) {
         const std::string section = precDefSection(c);
@@ -132,7 +132,7 @@ IniFile readExisting(const std::string& path)
     return IniFile(text);
 }
 
-bool writeFile(const TSettings& s, const IniFile& ini, std::string& error)
+bool writeFile(const Settings& s, const IniFile& ini, std::string& error)
 {
     std::error_code ec;
     fs::create_directories(s.paths.configDir, ec);
@@ -145,9 +145,9 @@ bool writeFile(const TSettings& s, const IniFile& ini, std::string& error)
 
 } // namespace
 
-TSettings TSettings::Defaults(const ProgramPaths& paths)
+Settings Settings::Defaults(const ProgramPaths& paths)
 {
-    TSettings s;
+    Settings s;
     s.paths = paths;
     s.lastOpenCatalog = paths.programDir;
     s.lastTransCatalog = paths.programDir;
@@ -163,9 +163,9 @@ TSettings TSettings::Defaults(const ProgramPaths& paths)
     return s;
 }
 
-void LoadSettings(TSettings& s, const ProgramPaths& paths)
+void LoadSettings(Settings& s, const ProgramPaths& paths)
 {
-    s = TSettings::Defaults(paths);
+    s = Settings::Defaults(paths);
     const IniFile ini = readExisting(paths.iniFile);
 
     // [Catalog]: folders that have gone fall back to the program folder, the TRANS
@@ -229,7 +229,7 @@ void LoadSettings(TSettings& s, const ProgramPaths& paths)
     }
 }
 
-bool SaveSettings(const TSettings& s, std::string& error)
+bool SaveSettings(const Settings& s, std::string& error)
 {
     IniFile ini = readExisting(s.paths.iniFile);
 
@@ -284,7 +284,7 @@ bool SaveSettings(const TSettings& s, std::string& error)
     return writeFile(s, ini, error);
 }
 
-bool SavePrecisionSettings(const TSettings& s, std::string& error)
+bool SavePrecisionSettings(const Settings& s, std::string& error)
 {
     IniFile ini = readExisting(s.paths.iniFile);
     writePrecisionDefaults(ini, s);

@@ -40,7 +40,7 @@ extern const std::array<ShowOptionEntry, kShowOptionCount> kShowOptionEntries;
 
 // The process-wide settings, read from Exfor.Ini once at start and written once
 // at exit (the precision defaults also by their own dialog).
-struct TSettings {
+struct Settings {
     ProgramPaths paths;  // derived at load, never stored
 
     // [Catalog]
@@ -91,23 +91,23 @@ struct TSettings {
 
     // Defaults of every key for the given paths (what a missing file gives,
     // before the catalog checks).
-    [[nodiscard]] static TSettings Defaults(const ProgramPaths& paths);
+    [[nodiscard]] static Settings Defaults(const ProgramPaths& paths);
 
-    bool operator==(const TSettings&) const = default;
+    bool operator==(const Settings&) const = default;
 };
 
 // Reads paths.iniFile into s (every key; a missing file or key gives its default,
 // a value that does not parse gives its default), clamps the lists to their
 // limits and applies the catalog checks. RAD-DET, CORRECTION and HISTORY start
 // hidden whatever the file says.
-void LoadSettings(TSettings& s, const ProgramPaths& paths);
+void LoadSettings(Settings& s, const ProgramPaths& paths);
 
 // Writes every key except "Digit after E" of [Precision] into s.paths.iniFile,
 // keeping the keys already there (keys are never deleted). The file is replaced
 // atomically. Returns false with error set when it cannot be written.
-[[nodiscard]] bool SaveSettings(const TSettings& s, std::string& error);
+[[nodiscard]] bool SaveSettings(const Settings& s, std::string& error);
 
 // Writes [Prec_Def_1] .. [Prec_Def_18] and the [Precision] keys, nothing else.
-[[nodiscard]] bool SavePrecisionSettings(const TSettings& s, std::string& error);
+[[nodiscard]] bool SavePrecisionSettings(const Settings& s, std::string& error);
 
 } // namespace caldera

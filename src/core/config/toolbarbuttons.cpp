@@ -63,7 +63,7 @@ int ShowOptionIndex(std::string_view entry)
     return -1;
 }
 
-bool ToolbarButtonShown(const TSettings& s, std::string_view action)
+bool ToolbarButtonShown(const Settings& s, std::string_view action)
 {
     for (const ToolbarButton& b : kButtons) {
         if (b.action != action)
@@ -75,7 +75,7 @@ bool ToolbarButtonShown(const TSettings& s, std::string_view action)
     return true;
 }
 
-void ShowAllToolbarButtons(TSettings& s)
+void ShowAllToolbarButtons(Settings& s)
 {
     s.showButtons.fill(true);
     s.showToolbars.fill(true);

@@ -5,7 +5,7 @@
 
 namespace caldera {
 
-struct TSettings;
+struct Settings;
 
 // A button of the main window's three keyword and section lines and the entry
 // of the button list ([Show Options], "Customise") that governs it.
@@ -25,9 +25,9 @@ inline constexpr int kGovernedButtons = 39;
 
 // Whether the button of `action` is shown: its line and its entry are on.
 // Buttons that are not governed follow their line only.
-[[nodiscard]] bool ToolbarButtonShown(const TSettings& s, std::string_view action);
+[[nodiscard]] bool ToolbarButtonShown(const Settings& s, std::string_view action);
 
 // "Default" in "Customise": every line and every entry on.
-void ShowAllToolbarButtons(TSettings& s);
+void ShowAllToolbarButtons(Settings& s);
 
 } // namespace caldera

@@ -57,7 +57,7 @@ struct SubentChoice {
 
 // The number of subentries typed: an integer in 2..999, nothing otherwise.
 [[nodiscard]] std::optional<int> SubentryCount(std::string_view text);
-inline constexpr const char* kSubentryCountError = "Error in Number of SUBETRIES value";
+inline constexpr const char* kSubentryCountError = "Error in Number of SUBENTRIES value";
 // A subentry number typed: an integer in 1..999 (a larger one would not fit
 // the three digits of the subaccession number).
 [[nodiscard]] std::optional<int> SubentNumberOf(std::string_view text);

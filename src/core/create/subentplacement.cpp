@@ -11,7 +11,7 @@ namespace caldera {
 
 namespace {
 
-int lastLineOf(const TSubent& s)
+int lastLineOf(const SubentStructure& s)
 {
     return s.endsubentLine > 0 ? s.endsubentLine : s.subentLine;
 }
@@ -37,8 +37,8 @@ Subent001Target Subent001Placement(const TextDocument& doc, const EntryAnalysis&
         return t;
     }
     if (!a.subents.empty() && IsFirstSubentry(a.subents.front().subaccession)) {
-        const TSubent& s = a.subents.front();
-        const int choice = prompter.choose(ChoiceRequest{"Input Mode", "This ENTRY alredy contains SUBENTRY1",
+        const SubentStructure& s = a.subents.front();
+        const int choice = prompter.choose(ChoiceRequest{"Input Mode", "This ENTRY already contains SUBENTRY1",
                                                          "What to Do:", {"Replace Information", "Add Information"}, 0});
         if (choice < 0) {
             t.cancelled = true;
@@ -60,7 +60,7 @@ DataSubentProposal ProposeDataSubent(const TextDocument& doc, const EntryAnalysi
     if (a.subents.empty())
         return p;
     p.endOfFileNumber = a.subents.back().subentryNumber() + 1;
-    const TSubent* current = nullptr;
+    const SubentStructure* current = nullptr;
     for (const auto& s : a.subents) {
         if (s.subentLine > caretLine)
             break;

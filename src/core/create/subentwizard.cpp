@@ -40,19 +40,19 @@ std::optional<std::vector<std::string>> Subent001WizardRecords(const std::string
 }
 
 std::optional<std::vector<std::string>> SubentWizardRecords(const std::string& entryNumber, int number,
-                                                            const TSubDiscript& subent, bool reactionPointers,
+                                                            const SubentryDescription& subent, bool reactionPointers,
                                                             std::string& error, const WizardRegimes& userFormat)
 {
     std::vector<std::string> out{SubentRecord(entryNumber, number), BareRecord("BIB")};
     WriterOptions reaction;
     reaction.pointerRequest = reactionPointers;
-    append(out, WriteKeywordRecords("REACTION", subent.lists[TSubDiscript::Reaction], reaction));
-    for (auto w : {TSubDiscript::Method, TSubDiscript::Detector, TSubDiscript::Analysis, TSubDiscript::Sample,
-                   TSubDiscript::ErrAnalys, TSubDiscript::Status})
+    append(out, WriteKeywordRecords("REACTION", subent.lists[SubentryDescription::Reaction], reaction));
+    for (auto w : {SubentryDescription::Method, SubentryDescription::Detector, SubentryDescription::Analysis, SubentryDescription::Sample,
+                   SubentryDescription::ErrAnalys, SubentryDescription::Status})
         if (subent.flags[w]) {
             WriterOptions options;
             options.userFormat = userFormat[w];
-            append(out, WriteKeywordRecords(TSubDiscript::kKeywords[w], subent.lists[w], options));
+            append(out, WriteKeywordRecords(SubentryDescription::kKeywords[w], subent.lists[w], options));
         }
     out.push_back(BareRecord("ENDBIB"));
     if (!AppendWizardCommon(out, subent.commonOn, subent.common, error))

@@ -23,14 +23,14 @@ class CommonColumns;
 [[nodiscard]] std::vector<CommonColumn> WizardColumnsOf(const CommonColumns& columns);
 
 // The text input regime of each optional keyword's frame ("User's Format" when true).
-using WizardRegimes = std::array<bool, TSubDiscript::Reaction>;
+using WizardRegimes = std::array<bool, SubentryDescription::Reaction>;
 
 // A data subentry of the SUBENTRY wizard: REACTION (one record a line with
 // pointers when `reactionPointers`), then METHOD, DETECTOR, ANALYSIS, SAMPLE,
 // ERR-ANALYS and STATUS when flagged, each in its frame's regime; COMMON or
 // NOCOMMON. No DATA section.
 [[nodiscard]] std::optional<std::vector<std::string>> SubentWizardRecords(const std::string& entryNumber, int number,
-                                                                          const TSubDiscript& subent,
+                                                                          const SubentryDescription& subent,
                                                                           bool reactionPointers, std::string& error,
                                                                           const WizardRegimes& userFormat = {});
 

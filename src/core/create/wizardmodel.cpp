@@ -1,7 +1,7 @@
 #include "create/wizardmodel.h"
 
 #include "create/wizardwriter.h"
-#include "datatable/numbertext.h"
+#include "entry/numbertext.h"
 #include "entry/columns.h"
 #include "entry/record.h"
 
@@ -18,7 +18,7 @@ void WizardSubentries::resetDummy()
 {
     reset();
     for (auto& r : m_records)
-        r.lists[TSubDiscript::Status] = {"(UNOBT)"};
+        r.lists[SubentryDescription::Status] = {"(UNOBT)"};
 }
 
 bool WizardSubentries::add()
@@ -161,18 +161,18 @@ std::optional<std::vector<std::string>> writeEntry(const std::string& entryNumbe
         return std::nullopt;
     out.push_back(BareRecord("ENDSUBENT"));
     for (int k = 2; k <= subs.count(); ++k) {
-        const TSubDiscript& d = subs.at(k);
+        const SubentryDescription& d = subs.at(k);
         out.push_back(SubentRecord(entryNumber, k));
         out.push_back(BareRecord("BIB"));
-        const auto write = [&](TSubDiscript::Keyword w) {
-            append(out, WizardKeywordRecords(TSubDiscript::kKeywords[w], d.lists[w], false, dummy));
+        const auto write = [&](SubentryDescription::Keyword w) {
+            append(out, WizardKeywordRecords(SubentryDescription::kKeywords[w], d.lists[w], false, dummy));
         };
-        write(TSubDiscript::Reaction);
+        write(SubentryDescription::Reaction);
         if (dummy) {
-            write(TSubDiscript::Status);
+            write(SubentryDescription::Status);
         } else {
-            for (auto w : {TSubDiscript::Method, TSubDiscript::Analysis, TSubDiscript::Detector, TSubDiscript::Sample,
-                           TSubDiscript::ErrAnalys, TSubDiscript::Status})
+            for (auto w : {SubentryDescription::Method, SubentryDescription::Analysis, SubentryDescription::Detector, SubentryDescription::Sample,
+                           SubentryDescription::ErrAnalys, SubentryDescription::Status})
                 if (d.flags[w])
                     write(w);
         }

@@ -14,7 +14,7 @@ struct CommonColumn {
 
 // What the wizards keep of a subentry k >= 2 while other pages are shown:
 // six keyword flags and the COMMON flag, seven text lists, COMMON columns.
-struct TSubDiscript {
+struct SubentryDescription {
     enum Keyword { Method, Analysis, Detector, Sample, ErrAnalys, Status, Reaction, KeywordCount };
     static constexpr std::array<const char*, KeywordCount> kKeywords = {
         "METHOD", "ANALYSIS", "DETECTOR", "SAMPLE", "ERR-ANALYS", "STATUS", "REACTION"};
@@ -24,7 +24,7 @@ struct TSubDiscript {
     std::array<std::vector<std::string>, KeywordCount> lists;
     std::vector<CommonColumn> common; // 0..18 columns
 
-    void clear() { *this = TSubDiscript{}; }
+    void clear() { *this = SubentryDescription{}; }
 };
 
 inline constexpr int kMaxWizardSubentries = 20;
@@ -58,12 +58,12 @@ public:
     // Clears the last subentry's record and drops it; false at 2.
     bool removeLast();
     // Record of subentry k, 2..count.
-    [[nodiscard]] TSubDiscript& at(int k) { return m_records[static_cast<std::size_t>(k - 2)]; }
-    [[nodiscard]] const TSubDiscript& at(int k) const { return m_records[static_cast<std::size_t>(k - 2)]; }
+    [[nodiscard]] SubentryDescription& at(int k) { return m_records[static_cast<std::size_t>(k - 2)]; }
+    [[nodiscard]] const SubentryDescription& at(int k) const { return m_records[static_cast<std::size_t>(k - 2)]; }
 
 private:
     int m_count = 2;
-    std::array<TSubDiscript, kMaxWizardSubentries - 1> m_records;
+    std::array<SubentryDescription, kMaxWizardSubentries - 1> m_records;
 };
 
 // The steps of the entry wizard's tree in order.

@@ -2,7 +2,7 @@
 
 #include "datatable/columnprecision.h"
 #include "datatable/datatable.h"
-#include "datatable/numbertext.h"
+#include "entry/numbertext.h"
 #include "datatable/precisionoptions.h"
 #include "datatable/tableedit.h"
 #include "entry/prompter.h"

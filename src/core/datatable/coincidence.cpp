@@ -1,14 +1,14 @@
 #include "datatable/coincidence.h"
 
 #include "datatable/datatable.h"
-#include "datatable/numbertext.h"
+#include "entry/numbertext.h"
 #include "datatable/sectionwriter.h"
 #include "datatable/sortrows.h"
 #include "datatable/tableedit.h"
 #include "entry/columns.h"
 #include "entry/prompter.h"
 #include "entry/record.h"
-#include "entry/subent.h"
+#include "entry/subentstructure.h"
 #include "entry/textdocument.h"
 
 #include <string>
@@ -109,7 +109,7 @@ bool CoincidenceCheck::highlighted(const DataTable& table, int row) const
         && !table.cellIsEmpty(m_result.flagColumn, row);
 }
 
-bool CoincidenceCheck::save(TextDocument& doc, const TSubent& subent, const DataTable& table, bool saveFlag,
+bool CoincidenceCheck::save(TextDocument& doc, const SubentStructure& subent, const DataTable& table, bool saveFlag,
                             Prompter& prompter)
 {
     if (!m_canSave)
@@ -122,7 +122,7 @@ bool CoincidenceCheck::save(TextDocument& doc, const TSubent& subent, const Data
     return true;
 }
 
-bool WriteCheckedTable(TextDocument& doc, const TSubent& s, const DataTable& table, int flagColumn, bool withFlag)
+bool WriteCheckedTable(TextDocument& doc, const SubentStructure& s, const DataTable& table, int flagColumn, bool withFlag)
 {
     if (!s.hasData || s.dataLine <= 0 || s.enddataLine <= s.dataLine || s.firstDataRowLine <= s.dataLine)
         return false;

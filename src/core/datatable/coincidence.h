@@ -7,7 +7,7 @@ namespace caldera {
 class DataTable;
 class Prompter;
 class TextDocument;
-struct TSubent;
+struct SubentStructure;
 
 inline constexpr std::string_view kNoEqualXText = "No equal X-values were found.";
 inline constexpr std::string_view kEqualXFoundText = "ATTENTION! Equal X-values were found.";
@@ -43,9 +43,9 @@ public:
     [[nodiscard]] const CoincidenceResult& result() const { return m_result; }
     // Whether a row (grid row) is drawn highlighted.
     [[nodiscard]] bool highlighted(const DataTable& table, int row) const;
-    // The "Save": after "Replace souce table?" writes the table into the
+    // The "Save": after "Replace source table?" writes the table into the
     // subentry's DATA section (with the flag column when `saveFlag`).
-    bool save(TextDocument& doc, const TSubent& subent, const DataTable& table, bool saveFlag, Prompter& prompter);
+    bool save(TextDocument& doc, const SubentStructure& subent, const DataTable& table, bool saveFlag, Prompter& prompter);
 
 private:
     int m_abscissa = 0, m_parameter1 = 0, m_parameter2 = 0;
@@ -59,7 +59,7 @@ private:
 // column is written (kept as they are otherwise), then the rows. The flag
 // column (when `flagColumn` > 0) is left out unless `withFlag`. One undo
 // step, one replacement of the lines from DATA up to ENDDATA.
-bool WriteCheckedTable(TextDocument& doc, const TSubent& subent, const DataTable& table, int flagColumn,
+bool WriteCheckedTable(TextDocument& doc, const SubentStructure& subent, const DataTable& table, int flagColumn,
                        bool withFlag);
 
 } // namespace caldera

@@ -1,7 +1,7 @@
 #include "datatable/columnprecision.h"
 
 #include "datatable/datatable.h"
-#include "datatable/numbertext.h"
+#include "entry/numbertext.h"
 #include "entry/record.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "datatable/datatable.h"
 
-#include "datatable/numbertext.h"
+#include "entry/numbertext.h"
 #include "datatable/precisionoptions.h"
 #include "entry/record.h"
 

@@ -1,6 +1,6 @@
 #include "datatable/precisionoptions.h"
 
-#include "datatable/decimaldigits.h"
+#include "entry/decimaldigits.h"
 #include "entry/columns.h"
 
 #include <algorithm>

@@ -35,28 +35,28 @@ PrecisionSettings ToSettings(const PrecisionOptions& o)
 
 PrecisionStore::PrecisionStore()
 {
-    TSettings defaults = TSettings::Defaults(ProgramPaths{});
+    Settings defaults = Settings::Defaults(ProgramPaths{});
     loadFrom(defaults);
     derived = working;
     column.fill(working);
     columnDerived.fill(working);
 }
 
-void PrecisionStore::loadFrom(const TSettings& settings)
+void PrecisionStore::loadFrom(const Settings& settings)
 {
     working = FromSettings(settings.precision);
     for (size_t i = 0; i < defaults.size(); ++i)
         defaults[i] = FromSettings(settings.precisionDefaults[i]);
 }
 
-void PrecisionStore::storeInto(TSettings& settings) const
+void PrecisionStore::storeInto(Settings& settings) const
 {
     settings.precision = ToSettings(working);
     for (size_t i = 0; i < defaults.size(); ++i)
         settings.precisionDefaults[i] = ToSettings(defaults[i]);
 }
 
-bool PrecisionStore::saveDefaults(TSettings& settings, std::string& error) const
+bool PrecisionStore::saveDefaults(Settings& settings, std::string& error) const
 {
     storeInto(settings);
     return SavePrecisionSettings(settings, error);

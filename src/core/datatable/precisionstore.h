@@ -9,7 +9,7 @@ namespace caldera {
 
 class DataTable;
 struct PrecisionSettings;
-struct TSettings;
+struct Settings;
 
 // Between the persisted record of the settings file and the working one
 // (`floating` is never persisted, `negativeSeen` is always false).
@@ -31,12 +31,12 @@ public:
     std::array<PrecisionOptions, 18> columnDerived;
 
     // Takes [Precision] and [Prec_Def_1..18] as the settings read them.
-    void loadFrom(const TSettings& settings);
+    void loadFrom(const Settings& settings);
     // Puts the working record and the defaults back into the settings.
-    void storeInto(TSettings& settings) const;
+    void storeInto(Settings& settings) const;
     // The "Save" of the table precision dialog: the defaults and the working
     // record into the settings, written to the file at once.
-    [[nodiscard]] bool saveDefaults(TSettings& settings, std::string& error) const;
+    [[nodiscard]] bool saveDefaults(Settings& settings, std::string& error) const;
 
     // Derives the options of a table column into `derived` (unchanged when the
     // column is out of range or the table is empty); true when it ran.

@@ -1,7 +1,7 @@
 #include "datatable/reformat.h"
 
 #include "datatable/datatable.h"
-#include "datatable/numbertext.h"
+#include "entry/numbertext.h"
 #include "datatable/precisionstore.h"
 #include "datatable/tableedit.h"
 #include "entry/prompter.h"
@@ -22,7 +22,7 @@ std::string PrecisionExample(const PrecisionOptions& options)
 std::string ColumnPrecisionCaption(const DataTable& table, int col)
 {
     const std::string_view heading = Trim(table.heading(col));
-    return "Prescision for column " + (heading.empty() ? std::to_string(col) : std::string(heading));
+    return "Precision for column " + (heading.empty() ? std::to_string(col) : std::string(heading));
 }
 
 bool PrepareColumnPrecision(DataTable& table, int col, PrecisionStore& store, Prompter& prompter)

@@ -15,7 +15,7 @@ class PrecisionStore;
 inline constexpr std::string_view kExamplePrefix = "Example:  ";
 // The example line of the precision frame: 1 + 10^-decimal under the options.
 [[nodiscard]] std::string PrecisionExample(const PrecisionOptions& options);
-// The caption of the one-column dialog: "Prescision for column " + heading,
+// The caption of the one-column dialog: "Precision for column " + heading,
 // or the column number when the heading is blank.
 [[nodiscard]] std::string ColumnPrecisionCaption(const DataTable& table, int col);
 

@@ -15,7 +15,7 @@ namespace caldera {
 
 namespace {
 
-bool isRealSubent(const TSubent& s) { return !s.noSubent && !s.deleted; }
+bool isRealSubent(const SubentStructure& s) { return !s.noSubent && !s.deleted; }
 
 // The subentry that holds the caret, when it is a real SUBENT.
 int currentSubent(const EntryAnalysis& a, int caretLine)
@@ -26,9 +26,9 @@ int currentSubent(const EntryAnalysis& a, int caretLine)
     return k;
 }
 
-bool holdsDataSection(const TSubent& s) { return s.hasData && s.dataLine > 0 && s.enddataLine > s.dataLine; }
+bool holdsDataSection(const SubentStructure& s) { return s.hasData && s.dataLine > 0 && s.enddataLine > s.dataLine; }
 
-bool holdsCommonSection(const TSubent& s)
+bool holdsCommonSection(const SubentStructure& s)
 {
     return s.hasCommon && s.commonLine > 0 && s.endcommonLine > s.commonLine;
 }
@@ -49,12 +49,12 @@ DataSaveChoices DataSaveChoicesFor(const EntryAnalysis& a, int caretLine)
     DataSaveChoices c;
     c.current = currentSubent(a, caretLine);
     if (c.current >= 0) {
-        const TSubent& s = a.subents[static_cast<size_t>(c.current)];
+        const SubentStructure& s = a.subents[static_cast<size_t>(c.current)];
         c.currentLabel = std::string(Trim(s.subaccession));
         c.currentEnabled = !s.isFirst();
     }
     for (int k = 0; k < static_cast<int>(a.subents.size()); ++k) {
-        const TSubent& s = a.subents[static_cast<size_t>(k)];
+        const SubentStructure& s = a.subents[static_cast<size_t>(k)];
         if (isRealSubent(s) && !s.isFirst())
             c.selectable.push_back(k);
     }
@@ -97,7 +97,7 @@ bool SaveDataTable(TextDocument& doc, const EntryAnalysis& a, const DataTable& t
     // A choice the dialog could not offer writes nothing rather than guessing.
     if (k < 0 || k >= static_cast<int>(a.subents.size()))
         return false;
-    const TSubent& s = a.subents[static_cast<size_t>(k)];
+    const SubentStructure& s = a.subents[static_cast<size_t>(k)];
     DataWriteMode mode = DataWriteMode::New;
     if (holdsDataSection(s)) {
         const int answer = prompter.choose(ChoiceRequest{std::string(kDataInputModeCaption), std::string(kDataExistsText),
@@ -128,13 +128,13 @@ bool SaveCommonTable(TextDocument& doc, const EntryAnalysis& a, const DataTable&
 {
     if (placement == Placement::EndOfFile)
         return WriteCommonSection(doc, table, CommonWriteMode::New, SectionTarget{nullptr, true}, prompter);
-    const TSubent* s = nullptr;
+    const SubentStructure* s = nullptr;
     if (placement == Placement::CurrentSubent) {
         const int k = currentSubent(a, caretLine);
         if (k >= 0)
             s = &a.subents[static_cast<size_t>(k)];
     } else if (placement == Placement::Subent001) {
-        for (const TSubent& candidate : a.subents) {
+        for (const SubentStructure& candidate : a.subents) {
             if (candidate.isFirst() && isRealSubent(candidate)) {
                 s = &candidate;
                 break;
@@ -175,7 +175,7 @@ bool TableFromSectionLines(DataTable& table, std::string_view keyword, const std
         table.clearTable();
         return true;
     }
-    const TSubent& s = a.subents.front();
+    const SubentStructure& s = a.subents.front();
     const bool ok = keyword == "COMMON" ? LoadCommonSection(table, doc, s, prompter)
                                         : LoadDataSection(table, doc, s, prompter);
     table.setModified(false);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "entry/analysis.h"
-#include "entry/composerregistry.h"
+#include "keywords/composerregistry.h"
 
 #include <optional>
 #include <string>

@@ -1,10 +1,10 @@
 #include "datatable/sectionreader.h"
 
 #include "datatable/datatable.h"
-#include "datatable/numbertext.h"
+#include "entry/numbertext.h"
 #include "entry/prompter.h"
 #include "entry/record.h"
-#include "entry/subent.h"
+#include "entry/subentstructure.h"
 #include "entry/textdocument.h"
 
 #include <algorithm>
@@ -27,7 +27,7 @@ std::string_view blockField(const TextDocument& doc, int first, int k, int end)
 
 } // namespace
 
-bool LoadDataSection(DataTable& table, const TextDocument& doc, const TSubent& s, Prompter& prompter,
+bool LoadDataSection(DataTable& table, const TextDocument& doc, const SubentStructure& s, Prompter& prompter,
                      CellReading reading)
 {
     const int n = s.hasData ? s.columnCount : 0;
@@ -63,7 +63,7 @@ bool LoadDataSection(DataTable& table, const TextDocument& doc, const TSubent& s
     return true;
 }
 
-std::vector<CommonField> ReadCommonFields(const TextDocument& doc, const TSubent& s)
+std::vector<CommonField> ReadCommonFields(const TextDocument& doc, const SubentStructure& s)
 {
     std::vector<CommonField> fields;
     if (!s.hasCommon || s.commonFieldCount <= 0)
@@ -87,7 +87,7 @@ std::vector<CommonField> ReadCommonFields(const TextDocument& doc, const TSubent
     return fields;
 }
 
-bool LoadCommonSection(DataTable& table, const TextDocument& doc, const TSubent& s, Prompter& prompter)
+bool LoadCommonSection(DataTable& table, const TextDocument& doc, const SubentStructure& s, Prompter& prompter)
 {
     if (s.hasCommon && s.commonFieldCount > kMaxDataColumns) {
         prompter.error(std::string(kTooManyColumnsText));

@@ -9,7 +9,7 @@ namespace caldera {
 class DataTable;
 class Prompter;
 class TextDocument;
-struct TSubent;
+struct SubentStructure;
 
 inline constexpr std::string_view kTooManyColumnsText =
     "The section has more than 18 columns and cannot be edited in a table";
@@ -21,7 +21,7 @@ enum class CellReading { Normalized, AsRead };
 // Fills the table from the subentry's DATA section as the analysis found it.
 // A section without columns gives an empty table; one with more than 18
 // columns is refused with a message and leaves the table unchanged.
-[[nodiscard]] bool LoadDataSection(DataTable& table, const TextDocument& doc, const TSubent& subent,
+[[nodiscard]] bool LoadDataSection(DataTable& table, const TextDocument& doc, const SubentStructure& subent,
                                    Prompter& prompter, CellReading reading = CellReading::Normalized);
 
 // One field of a COMMON section, trimmed; the value in E notation.
@@ -31,11 +31,11 @@ struct CommonField {
     std::string value;
 };
 // The fields of the subentry's COMMON section (none for NOCOMMON).
-[[nodiscard]] std::vector<CommonField> ReadCommonFields(const TextDocument& doc, const TSubent& subent);
+[[nodiscard]] std::vector<CommonField> ReadCommonFields(const TextDocument& doc, const SubentStructure& subent);
 
 // Fills a COMMON table (one data row) from the subentry's COMMON section; the
 // same refusal as for DATA beyond 18 fields.
-[[nodiscard]] bool LoadCommonSection(DataTable& table, const TextDocument& doc, const TSubent& subent,
+[[nodiscard]] bool LoadCommonSection(DataTable& table, const TextDocument& doc, const SubentStructure& subent,
                                      Prompter& prompter);
 
 } // namespace caldera

@@ -1,10 +1,10 @@
 #include "datatable/sectionwriter.h"
 
 #include "datatable/datatable.h"
-#include "datatable/numbertext.h"
+#include "entry/numbertext.h"
 #include "entry/prompter.h"
 #include "entry/record.h"
-#include "entry/subent.h"
+#include "entry/subentstructure.h"
 #include "entry/textdocument.h"
 
 #include <algorithm>
@@ -31,22 +31,22 @@ void replace(TextDocument& doc, int first, int count, const std::vector<std::str
     doc.setCaret(first, 1);
 }
 
-bool hasDataSection(const TSubent* s)
+bool hasDataSection(const SubentStructure* s)
 {
     return s && s->hasData && s->dataLine > 0 && s->enddataLine > s->dataLine;
 }
 
-bool hasNoDataRecord(const TSubent* s)
+bool hasNoDataRecord(const SubentStructure* s)
 {
     return s && !s->hasData && s->dataLine > 0 && s->dataLine == s->enddataLine;
 }
 
-bool hasCommonSection(const TSubent* s)
+bool hasCommonSection(const SubentStructure* s)
 {
     return s && s->hasCommon && s->commonLine > 0 && s->endcommonLine > s->commonLine;
 }
 
-bool hasNoCommonRecord(const TSubent* s)
+bool hasNoCommonRecord(const SubentStructure* s)
 {
     return s && !s->hasCommon && s->commonLine > 0 && s->commonLine == s->endcommonLine;
 }
@@ -188,7 +188,7 @@ bool WriteDataSection(TextDocument& doc, const DataTable& table, DataWriteMode m
         prompter.error(std::string(kTooManyColumnsText));
         return false;
     }
-    const TSubent* s = target.endOfFile ? nullptr : target.subent;
+    const SubentStructure* s = target.endOfFile ? nullptr : target.subent;
 
     if (mode == DataWriteMode::AddWithoutTitles) {
         if (!hasDataSection(s)) {
@@ -246,7 +246,7 @@ bool WriteCommonSection(TextDocument& doc, const DataTable& table, CommonWriteMo
         prompter.error(std::string(kNoCommonFieldsText));
         return false;
     }
-    const TSubent* s = target.endOfFile ? nullptr : target.subent;
+    const SubentStructure* s = target.endOfFile ? nullptr : target.subent;
     std::vector<CommonField> fields;
     if (mode == CommonWriteMode::AddColumns && hasCommonSection(s))
         fields = ReadCommonFields(doc, *s);

@@ -11,20 +11,20 @@ namespace caldera {
 class DataTable;
 class Prompter;
 class TextDocument;
-struct TSubent;
+struct SubentStructure;
 
 enum class DataWriteMode { New, Replace, AddWithTitles, AddWithoutTitles };
 enum class CommonWriteMode { New, Replace, AddColumns };
 
 inline constexpr std::string_view kNoDataToInsertText = "There is no data to insert";
-inline constexpr std::string_view kNoCommonFieldsText = "Code doesn`t exist";
+inline constexpr std::string_view kNoCommonFieldsText = "Code doesn't exist";
 inline constexpr std::string_view kNoDataSectionText = "This SUBENTRY has no DATA section to add rows to";
 inline constexpr std::string_view kColumnCountDiffersText =
     "The table must have as many columns as the DATA section to add rows without titles";
 
 // Where a section goes: a subentry of the analysed entry, or the end of the file.
 struct SectionTarget {
-    const TSubent* subent = nullptr;
+    const SubentStructure* subent = nullptr;
     bool endOfFile = false;
 };
 

@@ -1,10 +1,10 @@
 #include "datatable/sortrows.h"
 
 #include "datatable/datatable.h"
-#include "datatable/numbertext.h"
+#include "entry/numbertext.h"
 #include "datatable/sectionwriter.h"
 #include "entry/prompter.h"
-#include "entry/subent.h"
+#include "entry/subentstructure.h"
 #include "entry/textdocument.h"
 
 #include <algorithm>
@@ -77,7 +77,7 @@ bool SortRows(DataTable& table, int primary, int secondary, int last, Prompter& 
     return true;
 }
 
-bool WriteSortedRows(TextDocument& doc, const TSubent& s, const DataTable& table, Prompter& prompter)
+bool WriteSortedRows(TextDocument& doc, const SubentStructure& s, const DataTable& table, Prompter& prompter)
 {
     if (!s.hasData || s.firstDataRowLine <= 0 || s.dataRowCount <= 0 || s.columnCount != table.columnCount())
         return false;

@@ -7,10 +7,10 @@ namespace caldera {
 class DataTable;
 class Prompter;
 class TextDocument;
-struct TSubent;
+struct SubentStructure;
 
-inline constexpr std::string_view kSortCompletedText = "Sorting is completed. Don`t forget to save results.";
-inline constexpr std::string_view kReplaceSourceText = "Replace souce table?";
+inline constexpr std::string_view kSortCompletedText = "Sorting is completed. Don't forget to save results.";
+inline constexpr std::string_view kReplaceSourceText = "Replace source table?";
 
 // Sorts the data rows ascending by the numeric value of the primary key
 // column; runs of rows with identical primary key texts by the secondary key;
@@ -20,10 +20,10 @@ inline constexpr std::string_view kReplaceSourceText = "Replace souce table?";
 // does not convert is reported and the table stays as it was. Stable.
 bool SortRows(DataTable& table, int primary, int secondary, int last, Prompter& prompter);
 
-// The "Save" of the sort dialog: after "Replace souce table?", data row i of
+// The "Save" of the sort dialog: after "Replace source table?", data row i of
 // the table replaces the records of row i of the subentry's DATA section, for
 // the rows the section has; each value in its 11 columns, an empty cell as
 // blanks. One undo step, one replacement.
-bool WriteSortedRows(TextDocument& doc, const TSubent& subent, const DataTable& table, Prompter& prompter);
+bool WriteSortedRows(TextDocument& doc, const SubentStructure& subent, const DataTable& table, Prompter& prompter);
 
 } // namespace caldera

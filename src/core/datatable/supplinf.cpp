@@ -1,7 +1,6 @@
 #include "datatable/supplinf.h"
 
-#include "chart/chartmodel.h"
-#include "datatable/numbertext.h"
+#include "entry/numbertext.h"
 #include "datatable/precisionoptions.h"
 #include "datatable/tableedit.h"
 #include "entry/columns.h"
@@ -248,39 +247,6 @@ bool SupplInfEditRecords(const SupplInf& opened, const SupplInf& now, const std:
         return true;
     }
     records = std::move(after);
-    return true;
-}
-
-bool SupplInfChart(const SupplInf& s, int xCol, int yCol, ChartModel& model, std::string& message)
-{
-    const int n = s.table.columnCount();
-    message.clear();
-    if (xCol < 1 || xCol > n)
-        message += kXAxisEmptyText;
-    if (yCol < 1 || yCol > n)
-        message += kYAxisEmptyText;
-    if (!message.empty())
-        return false;
-    auto title = [&s](int c) {
-        const std::string t = c <= static_cast<int>(s.columns.size()) ? s.columns[c - 1].title : "";
-        return t.empty() ? "Col #" + std::to_string(c) : t;
-    };
-    model = ChartModel();
-    model.infoVisible = false;
-    model.bottomTitle = title(xCol);
-    model.leftTitle = title(yCol);
-    ChartSeries curve;
-    curve.title = "Col #" + std::to_string(yCol);
-    curve.colour = CurveColour(0);
-    for (int r = 2; r < s.table.gridRowCount(); ++r) {
-        const auto x = ParseNumber(s.table.cell(xCol, r));
-        const auto y = ParseNumber(s.table.cell(yCol, r));
-        if (x && y) {
-            curve.x.push_back(*x);
-            curve.y.push_back(*y);
-        }
-    }
-    model.series.push_back(std::move(curve));
     return true;
 }
 

@@ -2,7 +2,7 @@
 
 #include "datatable/datatable.h"
 #include "datatable/validation.h"
-#include "entry/composerregistry.h"
+#include "keywords/composerregistry.h"
 #include "entry/position.h"
 
 #include <array>
@@ -20,8 +20,8 @@ inline constexpr std::string_view kNotNumericalText = "String is not numerical v
 inline constexpr std::string_view kBelowZeroText = "Value cannot be low zero. Check it:";
 inline constexpr std::string_view kStopCheckInputText = "Stop check/input data?";
 inline constexpr std::string_view kColumnCheckFinishedText = "Column checking is finished";
-inline constexpr std::string_view kPrecisionDisabledText = "Precion set is disable for selected column";
-inline constexpr std::string_view kSupplInfMovingDownText = "Moving down is forbiden";
+inline constexpr std::string_view kPrecisionDisabledText = "Precision setting is disabled for selected column";
+inline constexpr std::string_view kSupplInfMovingDownText = "Moving down is forbidden";
 
 // One entry of the column list: "Data Title & Data Units" and "Precision".
 struct SupplInfColumn {
@@ -71,14 +71,6 @@ void SyncSupplInfColumns(SupplInf& s);
                                        const std::vector<std::string>& originalRecords,
                                        std::vector<std::string>& records, std::string& error);
 
-struct ChartModel;
-inline constexpr std::string_view kXAxisEmptyText = "X axis field is empty. ";
-inline constexpr std::string_view kYAxisEmptyText = "Y axis field is empty.";
-// "Plot" of the SUPPL-INF chart with X and Y columns (0: none chosen): one
-// curve titled "Col #" + y with the point of every row whose two cells
-// convert, the axis titles the columns' titles. False with the message when a
-// column is missing.
-[[nodiscard]] bool SupplInfChart(const SupplInf& s, int xCol, int yCol, ChartModel& model, std::string& message);
 
 // OK of new input at a place where SUPPL-INF may not go: the question to
 // ask ("... Cancel?"), empty when it may go there.

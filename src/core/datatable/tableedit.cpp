@@ -1,7 +1,7 @@
 #include "datatable/tableedit.h"
 
 #include "datatable/datatable.h"
-#include "datatable/numbertext.h"
+#include "entry/numbertext.h"
 #include "entry/columns.h"
 #include "entry/prompter.h"
 #include "entry/record.h"

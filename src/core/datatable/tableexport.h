@@ -39,7 +39,7 @@ struct ExportSettings {
 [[nodiscard]] std::vector<std::string> ExportTextLines(const DataTable& table, bool exforRules);
 
 // Exports the table; true when the file was written. An existing file is
-// replaced only after "Replase it?"; every write goes through a temporary file.
+// replaced only after "Replace it?"; every write goes through a temporary file.
 bool ExportTable(const DataTable& table, const ExportSettings& settings, OfficeService& office,
                  Prompter& prompter);
 

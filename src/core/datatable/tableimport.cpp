@@ -1,7 +1,7 @@
 #include "datatable/tableimport.h"
 
 #include "datatable/datatable.h"
-#include "datatable/numbertext.h"
+#include "entry/numbertext.h"
 #include "datatable/validation.h"
 #include "entry/prompter.h"
 #include "entry/record.h"

@@ -1,7 +1,7 @@
 #include "datatable/validation.h"
 
 #include "datatable/datatable.h"
-#include "datatable/numbertext.h"
+#include "entry/numbertext.h"
 #include "entry/prompter.h"
 #include "entry/realformat.h"
 #include "entry/record.h"

@@ -1,6 +1,6 @@
 #include "dict/datasetcodesource.h"
 
-#include "dict/tdtmd.h"
+#include "dict/dictionarydata.h"
 #include "entry/record.h"
 
 namespace caldera {
@@ -50,7 +50,7 @@ void DatasetCodeSource::setFilterOn(bool on)
     m_dataset.setFiltered(on);
 }
 
-ModuleBrowseSource::ModuleBrowseSource(TDtMd& module) : m_module(module)
+ModuleBrowseSource::ModuleBrowseSource(DictionaryData& module) : m_module(module)
 {
     m_module.OpenBrowseTables();
 }

@@ -9,13 +9,13 @@
 namespace caldera {
 
 class DictDataset;
-class TDtMd;
+class DictionaryData;
 
 // A data module dataset seen as a CodeSource. Listing with a text to find sets
 // the module's NameFilter only for that call and puts it back afterwards.
 class DatasetCodeSource : public CodeSource {
 public:
-    DatasetCodeSource(TDtMd& module, DictDataset& dataset) : m_module(module), m_dataset(dataset) {}
+    DatasetCodeSource(DictionaryData& module, DictDataset& dataset) : m_module(module), m_dataset(dataset) {}
 
     [[nodiscard]] std::vector<CodeRecord> records(std::string_view nameFilter = {}) override;
     [[nodiscard]] std::optional<CodeRecord> find(std::string_view code) override;
@@ -28,7 +28,7 @@ public:
 private:
     [[nodiscard]] CodeRecord at(int position);
 
-    TDtMd& m_module;
+    DictionaryData& m_module;
     DictDataset& m_dataset;
 };
 
@@ -36,7 +36,7 @@ private:
 // lifetime of this object (the browser's).
 class ModuleBrowseSource : public BrowseSource {
 public:
-    explicit ModuleBrowseSource(TDtMd& module);
+    explicit ModuleBrowseSource(DictionaryData& module);
     ~ModuleBrowseSource() override;
     ModuleBrowseSource(const ModuleBrowseSource&) = delete;
     ModuleBrowseSource& operator=(const ModuleBrowseSource&) = delete;
@@ -45,7 +45,7 @@ public:
     [[nodiscard]] CodeSource* browseTable(int number) override;
 
 private:
-    TDtMd& m_module;
+    DictionaryData& m_module;
     std::map<int, std::unique_ptr<DatasetCodeSource>> m_tables;
 };
 

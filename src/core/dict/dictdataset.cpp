@@ -108,7 +108,7 @@ int DictDataset::row(int position) const
     return m_order[static_cast<size_t>(position)];
 }
 
-bool StatusAccepted(std::string_view stat, const TSettings* settings)
+bool StatusAccepted(std::string_view stat, const Settings* settings)
 {
     if (stat == "TRA")
         return true;

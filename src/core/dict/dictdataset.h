@@ -10,7 +10,7 @@
 
 namespace caldera {
 
-struct TSettings;
+struct Settings;
 
 // Which records a dataset's filter shows.
 enum class DictFilter {
@@ -26,11 +26,11 @@ enum class DictFilter {
 
 // The status filter: TRA, plus EXT and OBS when "Extinct Use" and "Obsolete
 // Use" are on (both on without settings). `stat` is trimmed.
-[[nodiscard]] bool StatusAccepted(std::string_view stat, const TSettings* settings);
+[[nodiscard]] bool StatusAccepted(std::string_view stat, const Settings* settings);
 
 // Shared state the filters read each time they test a record.
 struct DictFilterContext {
-    const TSettings* settings = nullptr;  // "Extinct Use", "Obsolete Use"; both on when null
+    const Settings* settings = nullptr;  // "Extinct Use", "Obsolete Use"; both on when null
     std::string nameFilterUpper;          // NameFilter, upper-cased
     std::string allowedSubfield;
 };

@@ -1,7 +1,7 @@
 #include "dict/nuclideindex.h"
 
 #include "dict/displayrule.h"
-#include "dict/tdtmd.h"
+#include "dict/dictionarydata.h"
 
 #include <algorithm>
 #include <charconv>
@@ -149,7 +149,7 @@ std::string NuclideCodes::codeOf(std::string_view text, bool withCompounds) cons
     return code;
 }
 
-NuclideCodes LoadNuclideCodes(TDtMd& dict)
+NuclideCodes LoadNuclideCodes(DictionaryData& dict)
 {
     NuclideCodes codes;
     codes.isotopes = NuclideIndex::Nuclides(*dict.Table(227));

@@ -60,7 +60,7 @@ private:
 // not hold "Z" and its code has at most two "-".
 [[nodiscard]] bool OfferedAsParticle(const NuclideEntry& e);
 
-class TDtMd;
+class DictionaryData;
 
 // The nuclide and compound indexes of the store.
 struct NuclideCodes {
@@ -73,6 +73,6 @@ struct NuclideCodes {
     // gives 92-U-235 and "U-0" gives 92-U-0. Anything else is kept as typed.
     [[nodiscard]] std::string codeOf(std::string_view text, bool withCompounds) const;
 };
-[[nodiscard]] NuclideCodes LoadNuclideCodes(TDtMd& dict);
+[[nodiscard]] NuclideCodes LoadNuclideCodes(DictionaryData& dict);
 
 } // namespace caldera

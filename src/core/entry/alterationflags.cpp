@@ -48,7 +48,7 @@ const std::vector<FlagCommandSpec>& FlagCommands()
     return table;
 }
 
-void FlagSubentRecord(TextDocument& doc, const TSubent& s, char flag, bool flagIn80)
+void FlagSubentRecord(TextDocument& doc, const SubentStructure& s, char flag, bool flagIn80)
 {
     if (s.subentLine < 1 || s.subentLine > doc.lineCount())
         return;

@@ -22,7 +22,7 @@ struct FlagCommandSpec {
 // Rewrites a subentry's SUBENT (or NOSUBENT) record with flag F in column 11
 // and today's date; columns 34-79 of the old record stay; column 80 gets F
 // when `flagIn80`, else a blank.
-void FlagSubentRecord(TextDocument& doc, const TSubent& s, char flag, bool flagIn80);
+void FlagSubentRecord(TextDocument& doc, const SubentStructure& s, char flag, bool flagIn80);
 // The same for the ENTRY record with "C"; nothing without an ENTRY record.
 void FlagEntryRecord(TextDocument& doc, const EntryAnalysis& analysis, bool flagIn80);
 

@@ -8,12 +8,12 @@
 
 namespace caldera {
 
-int TSubent::subentryNumber() const
+int SubentStructure::subentryNumber() const
 {
     return SubentryNumber(subaccession);
 }
 
-int TSubent::findKeyword(std::string_view keyword) const
+int SubentStructure::findKeyword(std::string_view keyword) const
 {
     for (const auto& k : keywords) {
         if (k.keyword == keyword)
@@ -22,7 +22,7 @@ int TSubent::findKeyword(std::string_view keyword) const
     return -1;
 }
 
-std::string SubentProblem(const TSubent& s)
+std::string SubentProblem(const SubentStructure& s)
 {
     if (s.deleted)
         return {};
@@ -54,7 +54,7 @@ public:
     SubentScanner(const TextDocument& doc, const KeywordLookup& isKeyword) : m_doc(doc), m_isKeyword(isKeyword) {}
 
     // Handles line L of class rc; returns the new subentry when the line opened one.
-    TSubent* scan(int L, std::string_view line, std::string_view head, const RecordClass& rc, std::vector<TSubent>& into);
+    SubentStructure* scan(int L, std::string_view line, std::string_view head, const RecordClass& rc, std::vector<SubentStructure>& into);
     void reset()
     {
         m_cur = nullptr;
@@ -71,7 +71,7 @@ public:
             ++m_closed;
         }
     }
-    [[nodiscard]] TSubent* current() const { return m_cur; }
+    [[nodiscard]] SubentStructure* current() const { return m_cur; }
     // Whether the last record scanned lies in the BIB section of a subentry.
     [[nodiscard]] bool inBib() const { return m_inSub && m_inBib; }
     bool commonIsEmpty = false;
@@ -88,22 +88,22 @@ private:
 
     const TextDocument& m_doc;
     const KeywordLookup& m_isKeyword;
-    TSubent* m_cur = nullptr;
+    SubentStructure* m_cur = nullptr;
     int m_closed = 0;
     bool m_inSub = false, m_inBib = false, m_unitsRead = false;
     bool m_inReaction = false, m_inStatus = false;
     int m_records = 0;
 };
 
-TSubent* SubentScanner::scan(int L, std::string_view line, std::string_view head, const RecordClass& rc,
-                             std::vector<TSubent>& into)
+SubentStructure* SubentScanner::scan(int L, std::string_view line, std::string_view head, const RecordClass& rc,
+                             std::vector<SubentStructure>& into)
 {
     const Label label = rc.role == RecordRole::Label ? rc.label : Label::None;
     const bool opensSubent = label == Label::Subent || label == Label::NoSubent;
     if (opensSubent || label == Label::EndEntry)
         closeBareSubent(L);
     if (opensSubent) {
-        TSubent& s = into.emplace_back();
+        SubentStructure& s = into.emplace_back();
         m_cur = &s;
         m_inSub = true;
         clearSections();
@@ -120,7 +120,7 @@ TSubent* SubentScanner::scan(int L, std::string_view line, std::string_view head
     }
     if (!m_cur || m_cur->noSubent)
         return nullptr;
-    TSubent& s = *m_cur;
+    SubentStructure& s = *m_cur;
     if (label == Label::EndSubent) {
         clearSections();
         m_inSub = false;
@@ -187,7 +187,7 @@ TSubent* SubentScanner::scan(int L, std::string_view line, std::string_view head
 void SubentScanner::readFields(std::string_view line, const RecordClass& rc, std::vector<std::string>& slots,
                                bool isHeading)
 {
-    TSubent& s = *m_cur;
+    SubentStructure& s = *m_cur;
     if (isHeading && rc.recordInRow == 0 && s.columnCount == 0 && !IsBlank(line)) {
         // No column count on the DATA record: count the filled fields of the first heading record.
         int n = 0;
@@ -205,7 +205,7 @@ void SubentScanner::readFields(std::string_view line, const RecordClass& rc, std
 
 void SubentScanner::outsideBib(int L, std::string_view line, const RecordClass& rc)
 {
-    TSubent& s = *m_cur;
+    SubentStructure& s = *m_cur;
     if (rc.role != RecordRole::Label) {
         // COMMON tables are read by the features that use them.
         if (rc.section != RecordSection::Data)
@@ -292,7 +292,7 @@ TransAnalysis AnalyseTrans(const TextDocument& doc, const KeywordLookup& isKeywo
     a.lineCount = doc.lineCount();
     SubentScanner scanner(doc, isKeyword);
     RecordClassifier classifier;
-    TTransEntry* entry = nullptr;
+    TransEntry* entry = nullptr;
     const int n = a.lineCount;
     for (int L = 1; L <= n; ++L) {
         const std::string_view line = doc.line(L);
@@ -357,7 +357,7 @@ enum class Read { No, Yes, SameKeyword };
 
 // Whether the analysis of subentry s read line `line`, which now starts with
 // the keyword `keyword` (empty when none).
-Read readByAnalysis(const TSubent& s, int line, std::string_view keyword)
+Read readByAnalysis(const SubentStructure& s, int line, std::string_view keyword)
 {
     if (line == s.subentLine || line == s.endsubentLine || line == s.bibLine || line == s.endbibLine
         || line == s.commonLine || line == s.endcommonLine || line == s.dataLine || line == s.enddataLine)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entry/subent.h"
+#include "entry/subentstructure.h"
 
 namespace caldera {
 
@@ -8,7 +8,7 @@ class TextDocument;
 
 // What the scan of an ENTRY document finds.
 struct EntryAnalysis {
-    std::vector<TSubent> subents;
+    std::vector<SubentStructure> subents;
     std::string entryNumber = "00000"; // columns 18-22 of the ENTRY record
     int entryLine = -1;
     int lineCount = 0;                 // line count at the time of the analysis
@@ -21,8 +21,8 @@ struct TransAnalysis {
     std::string transIdentifier; // columns 12-22 of TRANS, trimmed
     std::string transN2;         // columns 24-34 of TRANS, trimmed
     int endtransLine = -1;
-    std::vector<TTransEntry> entries;
-    std::vector<TSubent> looseSubents; // subentries met before any ENTRY record
+    std::vector<TransEntry> entries;
+    std::vector<SubentStructure> looseSubents; // subentries met before any ENTRY record
     int lineCount = 0;
 };
 

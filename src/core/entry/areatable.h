@@ -33,8 +33,8 @@ struct IdentifierRule {
     int max;
     const char* error; // shown when the edit holds no integer
 };
-inline constexpr IdentifierRule kTransIdentifierRule{3, 999, "Error in TRANS numnber"};
-inline constexpr IdentifierRule kEntryIdentifierRule{4, 9999, "Error in ENTRY numnber"};
+inline constexpr IdentifierRule kTransIdentifierRule{3, 999, "Error in TRANS number"};
+inline constexpr IdentifierRule kEntryIdentifierRule{4, 9999, "Error in ENTRY number"};
 
 // The number text after one press of up (+1) or down (-1): down from 1 gives
 // max, up from max gives 1. A text that is no number counts as 0.

@@ -40,7 +40,7 @@ bool CompleteEndRecords(TextDocument& doc, const EntryAnalysis& analysis)
     // Bottom up, so the recorded lines of the subentries above stay valid.
     const auto& subs = analysis.subents;
     for (int i = static_cast<int>(subs.size()) - 1; i >= 0; --i) {
-        const TSubent& s = subs[i];
+        const SubentStructure& s = subs[i];
         if (s.deleted)
             continue;
         int endsubent = s.endsubentLine;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entry/subent.h"
+#include "entry/subentstructure.h"
 
 namespace caldera {
 

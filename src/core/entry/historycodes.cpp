@@ -21,7 +21,7 @@ const std::vector<HistoryCommandSpec>& HistoryCommands()
     return table;
 }
 
-bool AddHistoryA(TextDocument& doc, const TSubent& s)
+bool AddHistoryA(TextDocument& doc, const SubentStructure& s)
 {
     const int history = s.findKeyword("HISTORY");
     if (history > 0) {

@@ -21,7 +21,7 @@ struct HistoryCommandSpec {
 // Adds "(" + today + "A)" to a subentry's HISTORY: a continuation record after
 // the first HISTORY record, or a new HISTORY record before ENDBIB. Returns
 // whether a line was inserted (a subentry without ENDBIB and HISTORY gets none).
-bool AddHistoryA(TextDocument& doc, const TSubent& s);
+bool AddHistoryA(TextDocument& doc, const SubentStructure& s);
 
 // Runs one drop-down command as one undo step. Returns whether the text changed.
 bool RunHistoryCommand(EntryContext& ctx, HistoryCommand command, const SubentChooser& chooser);

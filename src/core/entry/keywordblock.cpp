@@ -38,7 +38,7 @@ std::string textOfRecord(std::string_view record)
 
 } // namespace
 
-int FindKeywordIndex(const TSubent& s, std::string_view keyword)
+int FindKeywordIndex(const SubentStructure& s, std::string_view keyword)
 {
     for (int k = 0; k < s.keywordCount(); ++k) {
         if (s.keywords[k].keyword == keyword)
@@ -47,7 +47,7 @@ int FindKeywordIndex(const TSubent& s, std::string_view keyword)
     return -1;
 }
 
-int KeywordIndexAtLine(const TSubent& s, int L)
+int KeywordIndexAtLine(const SubentStructure& s, int L)
 {
     const int n = s.keywordCount();
     for (int k = 0; k + 1 < n; ++k) {
@@ -57,7 +57,7 @@ int KeywordIndexAtLine(const TSubent& s, int L)
     return n - 1;
 }
 
-LineRange KeywordBlock(const TextDocument& doc, const TSubent& s, int k)
+LineRange KeywordBlock(const TextDocument& doc, const SubentStructure& s, int k)
 {
     if (k < 0 || k >= s.keywordCount())
         return {};

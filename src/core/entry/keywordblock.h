@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entry/subent.h"
+#include "entry/subentstructure.h"
 
 #include <string>
 #include <string_view>
@@ -19,17 +19,17 @@ struct LineRange {
 };
 
 // Index of the first keyword `keyword` in the subentry's table, -1 when absent.
-[[nodiscard]] int FindKeywordIndex(const TSubent& s, std::string_view keyword);
+[[nodiscard]] int FindKeywordIndex(const SubentStructure& s, std::string_view keyword);
 
 // The keyword that line L belongs to: the first whose line is at or before L
 // and whose successor's line is after it, else the last keyword; -1 when the
 // subentry has no keywords.
-[[nodiscard]] int KeywordIndexAtLine(const TSubent& s, int L);
+[[nodiscard]] int KeywordIndexAtLine(const SubentStructure& s, int L);
 
 // Keyword k's block: from its line to the line before the next keyword, or for
 // the last keyword to the line before ENDBIB. Without ENDBIB the last block
 // takes the continuation records (blank keyword columns) that follow it.
-[[nodiscard]] LineRange KeywordBlock(const TextDocument& doc, const TSubent& s, int k);
+[[nodiscard]] LineRange KeywordBlock(const TextDocument& doc, const SubentStructure& s, int k);
 
 // The block's lines as a composer gets them: columns 12 onward without
 // trailing blanks; column 11 in front when it is not blank (on every line, so

@@ -4,11 +4,11 @@
 
 namespace caldera {
 
-Position QueryPosition(const std::vector<TSubent>& subents, int L, Prompter* warn)
+Position QueryPosition(const std::vector<SubentStructure>& subents, int L, Prompter* warn)
 {
     Position p;
     for (size_t i = 0; i < subents.size(); ++i) {
-        const TSubent& s = subents[i];
+        const SubentStructure& s = subents[i];
         if (warn) {
             const std::string problem = SubentProblem(s);
             if (!problem.empty())

@@ -28,6 +28,6 @@ struct Position {
 
 // Position of line L. With a prompter, every faulty subentry up to the one that
 // holds L is reported as an error "ATTENTION! SUBENTRY ...: <problem>".
-[[nodiscard]] Position QueryPosition(const std::vector<TSubent>& subents, int L, Prompter* warn = nullptr);
+[[nodiscard]] Position QueryPosition(const std::vector<SubentStructure>& subents, int L, Prompter* warn = nullptr);
 
 } // namespace caldera

@@ -15,7 +15,7 @@ namespace caldera {
 using SubentChooser =
     std::function<std::optional<std::vector<int>>(const std::string& caption, const std::vector<std::string>& items)>;
 
-inline constexpr const char* kFlagChooserCaption = "Select SUBENT Lines for Ateration  Flag";
+inline constexpr const char* kFlagChooserCaption = "Select SUBENT Lines for Alteration Flag";
 inline constexpr const char* kHistoryChooserCaption = "Select Subentries for A Code of HISTORY";
 inline constexpr const char* kSelectSubentry = "Select SUBENTRY in file";
 

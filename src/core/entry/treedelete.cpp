@@ -40,7 +40,7 @@ LineRange continuationRun(const TextDocument& doc, int line, int limit)
 // The lines the node stands for. The range comes from the node's kind, so a
 // section node never removes a different section that the position query
 // happens to report at its line.
-LineRange rangeOf(const TextDocument& doc, DeleteKind kind, const TSubent& s, const PositionFlags& f, int line)
+LineRange rangeOf(const TextDocument& doc, DeleteKind kind, const SubentStructure& s, const PositionFlags& f, int line)
 {
     switch (kind) {
     case DeleteKind::Subent:
@@ -154,7 +154,7 @@ bool DeleteTransNode(EntryContext& ctx, std::string_view nodeText, int nodeLine)
         return false;
     const TransAnalysis a = AnalyseTrans(doc, ctx.isKeyword);
     const auto it = std::find_if(a.entries.begin(), a.entries.end(),
-                                 [nodeLine](const TTransEntry& e) { return e.entryLine == nodeLine; });
+                                 [nodeLine](const TransEntry& e) { return e.entryLine == nodeLine; });
     if (it == a.entries.end() || it->endentryLine < it->entryLine)
         return false;
     UndoStep step(doc);

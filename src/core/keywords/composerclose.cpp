@@ -22,7 +22,7 @@ bool ComposerOkAllowed(ComposerKind kind, const std::vector<std::string>& lines,
         prompter.error("Code is not defined");
         break;
     case ComposerKind::Facility:
-        prompter.error("Code doesn`t exist");
+        prompter.error("Code doesn't exist");
         break;
     case ComposerKind::FreeText:
         prompter.error("Information is not defined");

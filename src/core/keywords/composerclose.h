@@ -13,7 +13,7 @@ class Prompter;
 [[nodiscard]] bool HasText(const std::vector<std::string>& lines);
 
 // OK of a generic composer: an empty text frame gives the dialog's error ("Code
-// is not defined", "Code doesn`t exist", "Information is not defined") and the
+// is not defined", "Code doesn't exist", "Information is not defined") and the
 // dialog stays open. Returns whether OK may close the dialog.
 [[nodiscard]] bool ComposerOkAllowed(ComposerKind kind, const std::vector<std::string>& lines, Prompter& prompter);
 

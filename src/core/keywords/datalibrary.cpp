@@ -70,7 +70,7 @@ std::optional<std::string> DataLibraryField::newRecord(Prompter& prompter)
     const std::string code = ListTextCode(m_fields.codeText);
     const LibraryEntry* library = code.empty() ? nullptr : find(code);
     if (!library) {
-        prompter.error("Code doesn`t exist");
+        prompter.error("Code doesn't exist");
         return std::nullopt;
     }
     const std::string& flag = library->record.statFlag;

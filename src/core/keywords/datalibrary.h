@@ -41,7 +41,7 @@ public:
     [[nodiscard]] const Fields& fields() const { return m_fields; }
     [[nodiscard]] bool newRecordEnabled() const { return !m_fields.codeText.empty(); }
 
-    // "New Record": the code located among the libraries ("Code doesn`t exist"),
+    // "New Record": the code located among the libraries ("Code doesn't exist"),
     // the status question in its library form, then the library string. The
     // fields stay as typed whatever happens.
     [[nodiscard]] std::optional<std::string> newRecord(Prompter& prompter);

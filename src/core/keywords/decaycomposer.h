@@ -35,10 +35,10 @@ class DecayComposer {
 public:
     DecayComposer(CodeList timeUnits, CodeList radiations, HeadingKnown headingKnown = {});
 
-    // "5.27" and YR give "5.27YR"; an unknown unit: "Code doesn`t exist".
+    // "5.27" and YR give "5.27YR"; an unknown unit: "Code doesn't exist".
     [[nodiscard]] std::optional<std::string> halfLifeText(std::string_view number, std::string_view unit,
                                                           Prompter& prompter) const;
-    // The kept radiation code of a list text; unknown: "Code doesn`t exist".
+    // The kept radiation code of a list text; unknown: "Code doesn't exist".
     [[nodiscard]] std::optional<std::string> radiationCode(std::string_view text, Prompter& prompter) const;
     // "," + type + "," + energy + "," + abundance without its trailing commas,
     // whose number goes to `removed`.

@@ -21,7 +21,7 @@ struct RadDetFields {
     std::string radiation; // list text
 };
 
-// The kept radiation code of a list text; unknown: "Code doesn`t exist".
+// The kept radiation code of a list text; unknown: "Code doesn't exist".
 [[nodiscard]] std::optional<std::string> RadiationCodeOf(const CodeList& radiations, std::string_view text,
                                                          Prompter& prompter);
 // The flag line "((n.)", the cursor after it; the counter steps on.

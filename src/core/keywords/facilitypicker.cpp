@@ -4,7 +4,7 @@
 #include "entry/columns.h"
 #include "entry/prompter.h"
 #include "entry/record.h"
-#include "entry/subent.h"
+#include "entry/subentstructure.h"
 #include "entry/textdocument.h"
 
 #include <algorithm>
@@ -12,10 +12,10 @@
 
 namespace caldera {
 
-std::vector<std::string> FirstSubentInstitutes(const TextDocument& doc, const std::vector<TSubent>& subents)
+std::vector<std::string> FirstSubentInstitutes(const TextDocument& doc, const std::vector<SubentStructure>& subents)
 {
     std::vector<std::string> codes;
-    const auto first = std::find_if(subents.begin(), subents.end(), [](const TSubent& s) { return s.isFirst(); });
+    const auto first = std::find_if(subents.begin(), subents.end(), [](const SubentStructure& s) { return s.isFirst(); });
     if (first == subents.end())
         return codes;
     const int from = first->findKeyword("INSTITUTE");
@@ -60,7 +60,7 @@ void FacilityPicker::setUp(CodeSource* facilities, CodeSource* institutes, bool 
 }
 
 std::vector<std::string> FacilityPicker::fillInstituteList(const TextDocument* doc,
-                                                           const std::vector<TSubent>* subents)
+                                                           const std::vector<SubentStructure>* subents)
 {
     std::vector<std::string> items;
     if (doc && subents)

@@ -11,13 +11,13 @@ namespace caldera {
 
 class Prompter;
 class TextDocument;
-struct TSubent;
+struct SubentStructure;
 
 // The institute codes of SUBENT 001's INSTITUTE keyword: the text between the
 // first "(" and the first ")" of its records, split at commas. Empty when there
 // is no such keyword.
 [[nodiscard]] std::vector<std::string> FirstSubentInstitutes(const TextDocument& doc,
-                                                             const std::vector<TSubent>& subents);
+                                                             const std::vector<SubentStructure>& subents);
 
 // The FACILITY picker: a code picker on the facility dictionary plus the
 // institute list. The institute list falls back to the whole institute
@@ -36,7 +36,7 @@ public:
     [[nodiscard]] CodeSource* institutes() const { return m_institutes; }
 
     [[nodiscard]] std::vector<std::string> fillInstituteList(const TextDocument* doc,
-                                                             const std::vector<TSubent>* subents);
+                                                             const std::vector<SubentStructure>* subents);
 
     void setInstituteText(std::string text);
     [[nodiscard]] const std::string& instituteText() const { return m_instituteText; }

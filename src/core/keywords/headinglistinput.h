@@ -12,7 +12,7 @@ class KeywordText;
 class Prompter;
 
 // ASSUMED and MISC-COL: headings from their own list, checked against the
-// kept codes (any unknown heading: "Code doesn`t exist").
+// kept codes (any unknown heading: "Code doesn't exist").
 [[nodiscard]] std::optional<std::string> ListedHeading(const CodeList& headings, std::string_view text,
                                                        Prompter& prompter);
 

@@ -25,7 +25,7 @@ public:
     [[nodiscard]] const Date& date() const { return m_date; }
     void setDate(const Date& date) { m_date = date; }
     [[nodiscard]] bool newCodeEnabled(const std::string& listText) const { return !listText.empty(); }
-    // "New code": validation ("Code doesn`t exist" for a typed code), then the
+    // "New code": validation ("Code doesn't exist" for a typed code), then the
     // line after the duplicate question. True when a line was added.
     bool newCode(const std::string& listText, KeywordText& text, Prompter& prompter);
     [[nodiscard]] const std::string& lastCode() const { return m_lastCode; }

@@ -12,12 +12,12 @@ std::optional<CodeRecord> ValidateListedCode(std::string_view listText, CodeSour
     const std::string code = UpperText(ListTextCode(listText));
     if (code.empty()) {
         if (!picked)
-            prompter.error("Code isn`t defined");
+            prompter.error("Code isn't defined");
         return std::nullopt;
     }
     std::optional<CodeRecord> found = source ? source->find(code) : std::nullopt;
     if (!found && !picked)
-        prompter.error("Code doesn`t exist");
+        prompter.error("Code doesn't exist");
     return found;
 }
 

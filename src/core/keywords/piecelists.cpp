@@ -4,7 +4,7 @@
 #include "dict/dictdataset.h"
 #include "dict/displayrule.h"
 #include "dict/nuclideindex.h"
-#include "dict/tdtmd.h"
+#include "dict/dictionarydata.h"
 
 #include <algorithm>
 #include <numeric>
@@ -16,7 +16,7 @@ namespace {
 // Puts a dataset's filter switch and the module's NameFilter back on exit.
 class HeadingState {
 public:
-    explicit HeadingState(TDtMd& dict)
+    explicit HeadingState(DictionaryData& dict)
         : m_dict(dict), m_ds(dict.HdTbl()), m_filtered(m_ds.filtered()), m_name(dict.NameFilter())
     {
     }
@@ -30,7 +30,7 @@ public:
     DictDataset& dataset() { return m_ds; }
 
 private:
-    TDtMd& m_dict;
+    DictionaryData& m_dict;
     DictDataset& m_ds;
     bool m_filtered;
     std::string m_name;
@@ -62,7 +62,7 @@ void CodeList::add(std::string text, std::string code)
     codes.push_back(std::move(code));
 }
 
-CodeList NuclideList(const NuclideIndex& nuclides, const TSettings& settings, bool allNuclides)
+CodeList NuclideList(const NuclideIndex& nuclides, const Settings& settings, bool allNuclides)
 {
     CodeList list;
     const bool byName = settings.elementSort != 0;
@@ -74,7 +74,7 @@ CodeList NuclideList(const NuclideIndex& nuclides, const TSettings& settings, bo
     return list;
 }
 
-CodeList TimeUnits(TDtMd& dict)
+CodeList TimeUnits(DictionaryData& dict)
 {
     CodeList list;
     const DictTablePtr t = dict.Table(25);
@@ -88,7 +88,7 @@ CodeList TimeUnits(TDtMd& dict)
     return list;
 }
 
-CodeList RadiationTypes(TDtMd& dict)
+CodeList RadiationTypes(DictionaryData& dict)
 {
     CodeList list;
     const DictTablePtr t = dict.Table(33);
@@ -106,7 +106,7 @@ CodeList RadiationTypes(TDtMd& dict)
     return list;
 }
 
-CodeList MonitorHeadings(TDtMd& dict, bool decayMon)
+CodeList MonitorHeadings(DictionaryData& dict, bool decayMon)
 {
     HeadingState state(dict);
     DictDataset& ds = state.dataset();
@@ -117,7 +117,7 @@ CodeList MonitorHeadings(TDtMd& dict, bool decayMon)
     });
 }
 
-CodeList SecondaryHeadings(TDtMd& dict, int kind)
+CodeList SecondaryHeadings(DictionaryData& dict, int kind)
 {
     HeadingState state(dict);
     DictDataset& ds = state.dataset();
@@ -136,7 +136,7 @@ CodeList SecondaryHeadings(TDtMd& dict, int kind)
     });
 }
 
-CodeList NamedHeadings(TDtMd& dict, const std::string& nameFilter)
+CodeList NamedHeadings(DictionaryData& dict, const std::string& nameFilter)
 {
     HeadingState state(dict);
     DictDataset& ds = state.dataset();

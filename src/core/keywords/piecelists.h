@@ -7,8 +7,8 @@
 namespace caldera {
 
 class NuclideIndex;
-class TDtMd;
-struct TSettings;
+class DictionaryData;
+struct Settings;
 
 // A list of a composer: the texts it shows and the codes it keeps, in the
 // same order. The lists grow with the dictionary; nothing is cut off.
@@ -24,22 +24,22 @@ struct CodeList {
 // filter applied, no UseFlag "Z", at most two "-" in the code; shown by name
 // ("U-235 - ...") when "Element Sort" is not 0. `allNuclides` lists every
 // accepted nuclide (secondary fields, SAMPLE).
-[[nodiscard]] CodeList NuclideList(const NuclideIndex& nuclides, const TSettings& settings,
+[[nodiscard]] CodeList NuclideList(const NuclideIndex& nuclides, const Settings& settings,
                                    bool allNuclides = false);
 
 // Time units: Dictionary025 records whose UnitCode holds "TIME", table order.
-[[nodiscard]] CodeList TimeUnits(TDtMd& dict);
+[[nodiscard]] CodeList TimeUnits(DictionaryData& dict);
 // Decay radiation types: Dictionary033 by code, AllowedSF holding "D", TRA.
-[[nodiscard]] CodeList RadiationTypes(TDtMd& dict);
+[[nodiscard]] CodeList RadiationTypes(DictionaryData& dict);
 
 // Headings of Dictionary024 (HdTbl) for the heading lists; every list leaves
 // out display texts holding "ERR". The dataset's filter and NameFilter are
 // put back as they were.
 // Monitor headings: DataType 1, DataSubtype 1; for DECAY-MON also "MONIT".
-[[nodiscard]] CodeList MonitorHeadings(TDtMd& dict, bool decayMon);
+[[nodiscard]] CodeList MonitorHeadings(DictionaryData& dict, bool decayMon);
 // Secondary-field headings by kind (0 ANG-SEC, 1 EN-SEC, 2 MOM-SEC).
-[[nodiscard]] CodeList SecondaryHeadings(TDtMd& dict, int kind);
+[[nodiscard]] CodeList SecondaryHeadings(DictionaryData& dict, int kind);
 // ASSUMED ("ASSUM") and MISC-COL ("MISC") headings, by the name filter.
-[[nodiscard]] CodeList NamedHeadings(TDtMd& dict, const std::string& nameFilter);
+[[nodiscard]] CodeList NamedHeadings(DictionaryData& dict, const std::string& nameFilter);
 
 } // namespace caldera

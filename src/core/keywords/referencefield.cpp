@@ -1,7 +1,7 @@
 #include "keywords/referencefield.h"
 
 #include "dict/listcodes.h"
-#include "dict/tdtmd.h"
+#include "dict/dictionarydata.h"
 #include "entry/prompter.h"
 #include "entry/record.h"
 
@@ -27,7 +27,7 @@ bool IsListText(std::string_view text)
 
 } // namespace
 
-std::vector<ReferenceType> LoadReferenceTypes(TDtMd& module)
+std::vector<ReferenceType> LoadReferenceTypes(DictionaryData& module)
 {
     module.SetNameFilter({});
     DictDataset& table = module.RfrTpTbl();

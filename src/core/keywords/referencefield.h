@@ -11,7 +11,7 @@
 namespace caldera {
 
 class Prompter;
-class TDtMd;
+class DictionaryData;
 
 // The dictionaries a reference type takes its codes from; 0 is a type without
 // codes (thesis, private communication, ...).
@@ -31,7 +31,7 @@ struct ReferenceType {
 
 // The reference types of the dictionary module: every record of the type
 // dictionary after the first three (data-library types), in table order.
-[[nodiscard]] std::vector<ReferenceType> LoadReferenceTypes(TDtMd& module);
+[[nodiscard]] std::vector<ReferenceType> LoadReferenceTypes(DictionaryData& module);
 // The data module dataset of a dictionary ("JrnTbl"); empty for 0.
 [[nodiscard]] std::string_view ReferenceDataset(int dictionary);
 

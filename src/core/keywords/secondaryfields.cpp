@@ -1,6 +1,6 @@
 #include "keywords/secondaryfields.h"
 
-#include "datatable/numbertext.h"
+#include "entry/numbertext.h"
 #include "dict/displayrule.h"
 #include "entry/prompter.h"
 #include "keywords/keywordtext.h"

@@ -58,12 +58,12 @@ std::string StatusReference(std::string_view referenceRecord)
     return std::string(Trim(t.substr(open + 1, close - open - 1)));
 }
 
-StatusSources ReadStatusSources(const TextDocument& doc, const std::vector<TSubent>& subents)
+StatusSources ReadStatusSources(const TextDocument& doc, const std::vector<SubentStructure>& subents)
 {
     StatusSources s;
     if (subents.empty())
         return s;
-    const TSubent& first = subents.front();
+    const SubentStructure& first = subents.front();
     const int author = first.findKeyword("AUTHOR");
     if (author > 0)
         s.author = StatusAuthor(doc.line(author));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entry/subent.h"
+#include "entry/subentstructure.h"
 
 #include <string>
 #include <string_view>
@@ -29,7 +29,7 @@ struct StatusSources {
 [[nodiscard]] std::string StatusReference(std::string_view referenceRecord);
 // Author and references from the first subentry; records of free text (not
 // starting with "(") and DOI records name no reference.
-[[nodiscard]] StatusSources ReadStatusSources(const TextDocument& doc, const std::vector<TSubent>& subents);
+[[nodiscard]] StatusSources ReadStatusSources(const TextDocument& doc, const std::vector<SubentStructure>& subents);
 
 // The text after a STATUS code: "Table 2", "Tables 2,3", "Figures 3 and 4";
 // empty without a number.

@@ -33,7 +33,7 @@ bool AuthorOkAllowed(const std::vector<std::string>& lines, Prompter& prompter)
 {
     if (HasText(lines))
         return true;
-    prompter.error("Code isn`t defined");
+    prompter.error("Code isn't defined");
     return false;
 }
 

@@ -33,7 +33,7 @@ struct TitleInput {
     [[nodiscard]] std::vector<ComposedKeyword> keywords() const;
 };
 
-// AUTHOR: OK with an empty frame says "Code isn`t defined".
+// AUTHOR: OK with an empty frame says "Code isn't defined".
 [[nodiscard]] bool AuthorOkAllowed(const std::vector<std::string>& lines, Prompter& prompter);
 
 // The AUTHOR text of an edited block: the opening "(" of the first line and

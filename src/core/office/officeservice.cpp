@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 std::string ReplaceFileQuestion(std::string_view fileName)
 {
-    return "File " + std::string(fileName) + " exists. Replase it?";
+    return "File " + std::string(fileName) + " exists. Replace it?";
 }
 
 bool IsValidSheetName(std::string_view name)

@@ -11,16 +11,14 @@ namespace caldera {
 
 class Prompter;
 
-inline constexpr std::string_view kWordNotFoundText = "WORD isn`t found";
 inline constexpr std::string_view kWordOpenErrorText = "WORD Open Error of File: ";
 inline constexpr std::string_view kWordNewFileErrorText = "WORD New File Error";
-inline constexpr std::string_view kExcelNotFoundText = "EXCEL isn`t found";
 inline constexpr std::string_view kExcelOpenErrorText = "EXCEL Open Error of File: ";
 inline constexpr std::string_view kExcelNewFileErrorText = "EXCEL New File Error";
 inline constexpr std::string_view kExcelOpenSheetErrorText = "EXCEL Open Sheet Error";
 inline constexpr std::string_view kFileSavingErrorText = "File Saving Error";
 
-// "File " + name + " exists. Replase it?"
+// "File " + name + " exists. Replace it?"
 [[nodiscard]] std::string ReplaceFileQuestion(std::string_view fileName);
 // Whether a spreadsheet accepts the name for a sheet: 1 to 31 characters,
 // none of : \ / ? * [ ], not starting or ending with an apostrophe.
@@ -46,7 +44,7 @@ public:
     // The current document, nullptr when none.
     [[nodiscard]] WordDocument* currentDocument() { return m_document ? &*m_document : nullptr; }
     // Closes the current document, saving it under fileName when asked (an
-    // existing file only after "Replase it?"). True when what was asked for
+    // existing file only after "Replace it?"). True when what was asked for
     // happened: false after No, and after a failed save ("File Saving Error").
     bool CloseWordDocument(bool save, const std::string& fileName = {});
     void DisconnectWord();
@@ -67,7 +65,7 @@ public:
     // Writes the block into the current sheet from cell A1; false without one.
     bool WriteBlock(const TextTable& block);
     // Saves the current workbook under fileName (an existing file only after
-    // "Replase it?"); false after No or a failed save ("File Saving Error").
+    // "Replace it?"); false after No or a failed save ("File Saving Error").
     bool SaveWorkbook(const std::string& fileName);
     void ReleaseSheet();
     // Forgets the workbook; with show, opens its file for the user.

@@ -1,7 +1,7 @@
 #include "reaction/codelists.h"
 
 #include "dict/displayrule.h"
-#include "dict/tdtmd.h"
+#include "dict/dictionarydata.h"
 #include "entry/textfile.h"
 
 #include <set>
@@ -38,7 +38,7 @@ std::vector<std::string> sf3Lines()
     return out;
 }
 
-std::vector<std::string> sf7Lines(TDtMd& dict)
+std::vector<std::string> sf7Lines(DictionaryData& dict)
 {
     std::vector<std::string> out;
     std::set<std::string> seen;
@@ -70,7 +70,7 @@ std::vector<std::string> sf7Lines(TDtMd& dict)
     return out;
 }
 
-std::vector<std::string> traNames(TDtMd& dict, int dictionary)
+std::vector<std::string> traNames(DictionaryData& dict, int dictionary)
 {
     const DictTablePtr t = dict.Table(dictionary);
     const DisplayColumns c(*t);
@@ -128,7 +128,7 @@ std::vector<std::string> FindInCodeList(const std::vector<std::string>& lines, s
     return out;
 }
 
-CodeListFiles MakeCodeLists(TDtMd& dict)
+CodeListFiles MakeCodeLists(DictionaryData& dict)
 {
     CodeListFiles f;
     f.sf3 = sf3Lines();

@@ -6,7 +6,7 @@
 
 namespace caldera {
 
-class TDtMd;
+class DictionaryData;
 
 // The code-list files beside the program.
 inline constexpr const char* kSf3ListFile = "allSF3.txt";
@@ -34,7 +34,7 @@ inline constexpr const char* kSf8ListFile = "allSF8.txt";
 struct CodeListFiles {
     std::vector<std::string> sf3, sf5, sf6, sf7, sf8;
 };
-[[nodiscard]] CodeListFiles MakeCodeLists(TDtMd& dict);
+[[nodiscard]] CodeListFiles MakeCodeLists(DictionaryData& dict);
 // Writes them into a folder. False with a message naming the file on failure.
 [[nodiscard]] bool WriteCodeLists(const CodeListFiles& files, const std::string& folder, std::string& error);
 

@@ -3,11 +3,11 @@
 #include "config/settings.h"
 #include "dict/dictdataset.h"
 #include "dict/displayrule.h"
-#include "dict/tdtmd.h"
+#include "dict/dictionarydata.h"
 
 namespace caldera {
 
-QuantitySearch::QuantitySearch(TDtMd& dict, const TSettings& settings) : m_dict(dict), m_settings(settings)
+QuantitySearch::QuantitySearch(DictionaryData& dict, const Settings& settings) : m_dict(dict), m_settings(settings)
 {
     const DictTablePtr t = m_dict.Table(213);
     const DisplayColumns c(*t);

@@ -6,8 +6,8 @@
 
 namespace caldera {
 
-class TDtMd;
-struct TSettings;
+class DictionaryData;
+struct Settings;
 
 // One quantity of Dictionary236 as "Find Quantities" lists it.
 struct QuantityRow {
@@ -22,7 +22,7 @@ struct QuantityRow {
 // closing the dialog leaves nothing behind.
 class QuantitySearch {
 public:
-    QuantitySearch(TDtMd& dict, const TSettings& settings);
+    QuantitySearch(DictionaryData& dict, const Settings& settings);
 
     // "Code - Expansion" of every reaction type, in table order.
     [[nodiscard]] const std::vector<std::string>& reactionTypes() const { return m_types; }
@@ -37,8 +37,8 @@ public:
 private:
     void reload();
 
-    TDtMd& m_dict;
-    const TSettings& m_settings;
+    DictionaryData& m_dict;
+    const Settings& m_settings;
     std::vector<std::string> m_types;
     std::string m_type;
     std::string m_findUpper;

@@ -2,7 +2,7 @@
 
 #include "config/settings.h"
 #include "dict/displayrule.h"
-#include "dict/tdtmd.h"
+#include "dict/dictionarydata.h"
 
 #include <algorithm>
 #include <numeric>
@@ -43,7 +43,7 @@ bool isNuclideBox(Subfield s)
 
 } // namespace
 
-ReactionLists FillReactionLists(TDtMd& dict, const TSettings& settings, ReactionListForm form)
+ReactionLists FillReactionLists(DictionaryData& dict, const Settings& settings, ReactionListForm form)
 {
     ReactionLists lists;
     auto& e = lists.entries;

@@ -10,8 +10,8 @@
 
 namespace caldera {
 
-class TDtMd;
-struct TSettings;
+class DictionaryData;
+struct Settings;
 
 // Which form the lists are filled for: it decides which lists are sorted.
 enum class ReactionListForm {
@@ -38,7 +38,7 @@ struct ReactionLists {
 // parameters, modifiers, compounds (SF1, SF4, SF3), combined quantities and
 // data types. "Element Sort" 1 shows nuclides and compounds without their
 // charge. The PrcTbl filter is left as it was found.
-[[nodiscard]] ReactionLists FillReactionLists(TDtMd& dict, const TSettings& settings, ReactionListForm form);
+[[nodiscard]] ReactionLists FillReactionLists(DictionaryData& dict, const Settings& settings, ReactionListForm form);
 
 // The code a box holds. The part before " - ", trimmed, or the whole text
 // trimmed and upper-cased. In the nuclide boxes (SF1-SF4, SF7) a code with

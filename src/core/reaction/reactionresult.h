@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entry/composerregistry.h"
+#include "keywords/composerregistry.h"
 
 #include <string>
 #include <vector>

@@ -86,7 +86,7 @@ bool SpellCheckDocument(TextDocument& doc, const EntryAnalysis& analysis, SpellS
     bool cancelled = false;
     {
         UndoStep step(doc);
-        for (const TSubent& s : analysis.subents) {
+        for (const SubentStructure& s : analysis.subents) {
             if (cancelled)
                 break;
             if (s.bibLine < 1 || s.endbibLine <= s.bibLine)

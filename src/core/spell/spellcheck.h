@@ -12,7 +12,7 @@ class Speller;
 class TextDocument;
 struct EntryAnalysis;
 
-inline constexpr const char* kSpellNotFound = "WORD isn`t found";
+inline constexpr const char* kSpellNotFound = "The spelling dictionary (hunspell-en-us) is not installed";
 inline constexpr const char* kSpellFinished = "Spell Checking is finished";
 
 enum class SpellAction { Replace, Ignore, Cancel };
@@ -23,7 +23,7 @@ struct SpellReply {
     std::string replacement; // "Replace with" for Replace
 };
 
-// The "Spell Checker" dialog as the check sees it: the app shows TSplDlg,
+// The "Spell Checker" dialog as the check sees it: the app shows SpellCheckDialog,
 // tests script the answers.
 class SpellAsker {
 public:

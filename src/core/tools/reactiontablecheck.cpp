@@ -1,6 +1,6 @@
 #include "tools/reactiontablecheck.h"
 
-#include "datatable/numbertext.h"
+#include "entry/numbertext.h"
 #include "entry/record.h"
 #include "entry/recordclass.h"
 

@@ -1,13 +1,13 @@
 #include "tools/recompose.h"
 
 #include "datatable/datatable.h"
-#include "datatable/numbertext.h"
+#include "entry/numbertext.h"
 #include "datatable/sectioninput.h"
 #include "datatable/supplinf.h"
 #include "entry/analysis.h"
 #include "entry/columns.h"
 #include "entry/keywordblock.h"
-#include "entry/keywordedit.h"
+#include "edit/keywordedit.h"
 #include "entry/prompter.h"
 #include "entry/record.h"
 #include "entry/textdocument.h"
@@ -186,7 +186,7 @@ std::vector<RecomposeFinding> RecomposeEntry(const TextDocument& doc, const Keyw
         findings.push_back(std::move(f));
     };
 
-    for (const TSubent& s : a.subents) {
+    for (const SubentStructure& s : a.subents) {
         for (int k = 0; k < s.keywordCount(); ++k) {
             const LineRange block = KeywordBlock(doc, s, k);
             if (const auto request = KeywordEditRequest(doc, s.keywords[k].keyword, block))

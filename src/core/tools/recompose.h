@@ -1,7 +1,7 @@
 #pragma once
 
-#include "entry/composerregistry.h"
-#include "entry/subent.h"
+#include "keywords/composerregistry.h"
+#include "entry/subentstructure.h"
 #include "keywords/editframe.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 #include "tools/storedictionary.h"
 
 #include "config/settings.h"
-#include "dict/tdtmd.h"
+#include "dict/dictionarydata.h"
 
 #include <filesystem>
 
@@ -25,7 +25,7 @@ public:
 
 } // namespace
 
-void LoadFromDataModule(TDtMd& module, MemoryCodeDictionary& out)
+void LoadFromDataModule(DictionaryData& module, MemoryCodeDictionary& out)
 {
     for (const Dict d : kUsed) {
         const int number = static_cast<int>(d);
@@ -62,8 +62,8 @@ bool LoadDictionaryStore(const std::string& path, MemoryCodeDictionary& out, std
         error = path + ": no such file";
         return false;
     }
-    TSettings settings;
-    TDtMd module(settings);
+    Settings settings;
+    DictionaryData module(settings);
     KeepError prompter;
     if (!module.Open(path, prompter)) {
         error = prompter.m_text.empty() ? path + ": cannot open the dictionary store" : prompter.m_text;

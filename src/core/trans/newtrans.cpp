@@ -67,7 +67,7 @@ bool NewTransForm::accept(Prompter& prompter)
         return false;
     }
     if (*n == 0) {
-        prompter.error("Attention: File indentifiction is 000");
+        prompter.error("Attention: File identification is 000");
         return false;
     }
     const char area = AreaAt(areaIndex);
@@ -78,7 +78,7 @@ bool NewTransForm::accept(Prompter& prompter)
         const bool inArea = !name.empty() && std::toupper(static_cast<unsigned char>(name[0])) == area;
         if (!inArea
             && !prompter.confirm("Entry File Name " + name + "does not contain Center ID " + std::string(1, area)
-                                 + ". Add file to Exchage File?"))
+                                 + ". Add file to Exchange File?"))
             e.checked = false;
     }
     if (checkedPaths().empty()) {

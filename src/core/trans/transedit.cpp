@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 int CurrentTransEntry(const TransAnalysis& a, int line)
 {
     for (size_t k = 0; k < a.entries.size(); ++k) {
-        const TTransEntry& e = a.entries[k];
+        const TransEntry& e = a.entries[k];
         if (e.endentryLine >= e.entryLine && e.entryLine <= line && line <= e.endentryLine)
             return static_cast<int>(k);
     }
@@ -33,7 +33,7 @@ int FindTransEntry(const TransAnalysis& a, std::string_view number)
     return -1;
 }
 
-std::optional<AddPosition> AskAddPosition(Prompter& prompter, const TTransEntry* current, bool withNumber)
+std::optional<AddPosition> AskAddPosition(Prompter& prompter, const TransEntry* current, bool withNumber)
 {
     ChoiceRequest request{"Add Position in TRANS", "", "ENTRY Add Options", {}, 0};
     std::vector<AddPosition> positions;
@@ -53,7 +53,7 @@ std::optional<AddPosition> AskAddPosition(Prompter& prompter, const TTransEntry*
 int InsertionLine(const TextDocument& doc, const TransAnalysis& a, int current, AddPosition where)
 {
     if (current >= 0 && current < static_cast<int>(a.entries.size())) {
-        const TTransEntry& e = a.entries[static_cast<size_t>(current)];
+        const TransEntry& e = a.entries[static_cast<size_t>(current)];
         if (where == AddPosition::AfterCurrent)
             return e.endentryLine + 1;
         if (where == AddPosition::BeforeCurrent)
@@ -89,7 +89,7 @@ std::optional<int> AddEntryToTrans(TextDocument& trans, const TransAnalysis& a, 
 {
     const int old = FindTransEntry(a, entryNumber);
     if (old >= 0) {
-        const TTransEntry& e = a.entries[static_cast<size_t>(old)];
+        const TransEntry& e = a.entries[static_cast<size_t>(old)];
         const bool replace = prompter.confirm("File " + a.transIdentifier + " contains ENTRY "
                                               + std::string(entryNumber) + ". Delete old version?");
         UndoStep step(trans);
@@ -115,7 +115,7 @@ std::optional<int> AddEntryToTrans(TextDocument& trans, const TransAnalysis& a, 
     return line;
 }
 
-std::string TransEntryText(const TextDocument& doc, const TTransEntry& e)
+std::string TransEntryText(const TextDocument& doc, const TransEntry& e)
 {
     const std::string_view eol = lineEndingText(doc.lineEnding());
     std::string text;
@@ -145,7 +145,7 @@ std::optional<TakeOutPlan> PlanTakeOut(const std::string& folder, std::string_vi
     TakeOutPlan plan{*path, openIndexOf ? openIndexOf(*path) : -1, false};
     std::error_code ec;
     if (plan.openIndex >= 0) {
-        plan.replaceOpen = prompter.confirm("File " + plan.path + " is already opended. Replace its context?");
+        plan.replaceOpen = prompter.confirm("File " + plan.path + " is already opened. Replace its context?");
         return plan;
     }
     if (fs::exists(plan.path, ec) && !prompter.confirm("File " + plan.path + " exists. Replace it?"))

@@ -24,7 +24,7 @@ enum class AddPosition { AfterCurrent, BeforeCurrent, EndOfTrans };
 // "Add Position in TRANS": the place of new entries relative to the current
 // entry (its number in the texts when given). Without a current entry only
 // "End of TRANS" is offered. Nothing for Cancel.
-[[nodiscard]] std::optional<AddPosition> AskAddPosition(Prompter& prompter, const TTransEntry* current,
+[[nodiscard]] std::optional<AddPosition> AskAddPosition(Prompter& prompter, const TransEntry* current,
                                                         bool withNumber);
 
 // The line new records go before: after the current entry's ENDENTRY, at its
@@ -49,7 +49,7 @@ int AddEntryFiles(TextDocument& doc, int line, const std::vector<std::string>& p
 
 // The records of one entry of the TRANS document, each ended by the
 // document's line end.
-[[nodiscard]] std::string TransEntryText(const TextDocument& doc, const TTransEntry& e);
+[[nodiscard]] std::string TransEntryText(const TextDocument& doc, const TransEntry& e);
 
 // Where a taken-out entry goes: folder / (number + "_Trns.EXF"). Nothing when
 // the number is no accession number, so text from the file never names a path
@@ -64,8 +64,8 @@ struct TakeOutPlan {
     bool replaceOpen = false;
 };
 // The questions before an entry is taken out: an invalid number gives the
-// error "Error in ENTRY numnber"; a file open in a tab asks "File ... is
-// already opended. Replace its context?"; an existing file that is not open
+// error "Error in ENTRY number"; a file open in a tab asks "File ... is
+// already opened. Replace its context?"; an existing file that is not open
 // asks "File ... exists. Replace it?" (No stops). Nothing when it stops.
 [[nodiscard]] std::optional<TakeOutPlan> PlanTakeOut(const std::string& folder, std::string_view entryNumber,
                                                      const std::function<int(const std::string&)>& openIndexOf,

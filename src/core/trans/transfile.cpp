@@ -1,6 +1,6 @@
 #include "trans/transfile.h"
 
-#include "main/documentsave.h"
+#include "workspace/documentsave.h"
 
 #include <filesystem>
 

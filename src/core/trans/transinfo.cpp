@@ -15,7 +15,7 @@ TransInformation MakeTransInformation(const TransAnalysis& a, std::string_view f
 {
     TransInformation info{std::string(fileName), a.transIdentifier, date, {}};
     info.rows.reserve(a.entries.size());
-    for (const TTransEntry& e : a.entries)
+    for (const TransEntry& e : a.entries)
         info.rows.push_back({e.entryNumber, e.flag, e.firstAuthor, e.firstReference, {}});
     return info;
 }

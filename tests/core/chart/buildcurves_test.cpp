@@ -40,13 +40,13 @@ const ChartSeries* find(const ChartModel& m, SeriesKind kind, int curve)
 // The analysed subentry `number` of a sample entry, with its document.
 struct SampleSubent {
     MemoryDocument doc;
-    TSubent subent;
+    SubentStructure subent;
 
     SampleSubent(const char* file, int number)
         : doc(caldera::test::readFile(std::string(CALDERA_EXFOR_DIR "/entries/") + file))
     {
         const EntryAnalysis a = AnalyseEntry(doc, BibKeywordLookup());
-        for (const TSubent& s : a.subents)
+        for (const SubentStructure& s : a.subents)
             if (s.subentryNumber() == number)
                 subent = s;
     }

@@ -21,13 +21,13 @@ protected:
         fs::remove_all(m_root);
         for (const char* d : {"program", "entries", "trans", "fortrans"})
             fs::create_directories(m_root / d);
-        s = TSettings::Defaults(MakeProgramPaths((m_root / "program").string(), (m_root / "cfg").string()));
+        s = Settings::Defaults(MakeProgramPaths((m_root / "program").string(), (m_root / "cfg").string()));
     }
     void TearDown() override { fs::remove_all(m_root); }
     std::string dir(const char* name) const { return (m_root / name).string(); }
 
     fs::path m_root;
-    TSettings s;
+    Settings s;
 };
 
 TEST(OptionPaths, OneTrailingSeparatorGoesButARootKeepsIt)
@@ -93,7 +93,7 @@ TEST_F(DirectorySetsTest, PathSearchOnAMissingFolderOpensAtTheNearestParent)
 
 TEST(ToolbarButtons, EntriesGovernTheirButtons)
 {
-    TSettings s = TSettings::Defaults(MakeProgramPaths("/opt/caldera", "/tmp/cfg"));
+    Settings s = Settings::Defaults(MakeProgramPaths("/opt/caldera", "/tmp/cfg"));
     ShowAllToolbarButtons(s);
     for (const ToolbarButton& b : ToolbarButtons()) {
         EXPECT_GE(ShowOptionIndex(b.entry), 0) << b.entry;
@@ -110,7 +110,7 @@ TEST(ToolbarButtons, EntriesGovernTheirButtons)
         {"CURRENT EDTIT", {"inpEdit"}},
     };
     for (const Case& c : cases) {
-        TSettings t = s;
+        Settings t = s;
         t.showButtons[static_cast<std::size_t>(ShowOptionIndex(c.entry))] = false;
         int hidden = 0;
         for (const ToolbarButton& b : ToolbarButtons()) {

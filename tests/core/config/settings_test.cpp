@@ -83,9 +83,9 @@ TEST(ProgramPaths, ConfigFolderFollowsTheEnvironment)
 
 TEST_F(SettingsTest, NoFileGivesEveryDefault)
 {
-    TSettings s;
+    Settings s;
     LoadSettings(s, m_paths);
-    EXPECT_EQ(s, TSettings::Defaults(m_paths));
+    EXPECT_EQ(s, Settings::Defaults(m_paths));
     EXPECT_EQ(s.lastOpenCatalog, m_paths.programDir);
     EXPECT_EQ(s.lastTransCatalog, m_paths.programDir);
     EXPECT_TRUE(s.openFiles.empty());
@@ -116,7 +116,7 @@ TEST_F(SettingsTest, NoFileGivesEveryDefault)
 
 TEST_F(SettingsTest, SaveThenLoadGivesTheSameObject)
 {
-    TSettings s = TSettings::Defaults(m_paths);
+    Settings s = Settings::Defaults(m_paths);
     s.lastOpenCatalog = folder("entries");
     s.lastTransCatalog = folder("trans");
     s.lastEntryForTransCatalog = folder("for trans");
@@ -150,7 +150,7 @@ TEST_F(SettingsTest, SaveThenLoadGivesTheSameObject)
 
     std::string error;
     ASSERT_TRUE(SaveSettings(s, error)) << error;
-    TSettings back;
+    Settings back;
     LoadSettings(back, m_paths);
     EXPECT_EQ(back, s);
 
@@ -180,7 +180,7 @@ TEST_F(SettingsTest, CatalogFallbacks)
     const std::string trans = folder("trans");
     writeIni("[Catalog]\nLast Open Catalog=/no/such/folder/\nData Import Catalog=/gone/\n"
              "Last Entry for Trans Catalog=" + trans + "\nImage Catalog=/gone/too/\n");
-    TSettings s;
+    Settings s;
     LoadSettings(s, m_paths);
     EXPECT_EQ(s.lastOpenCatalog, m_paths.programDir);
     EXPECT_EQ(s.lastTransCatalog, m_paths.programDir);  // missing: the corrected entry folder
@@ -205,7 +205,7 @@ TEST_F(SettingsTest, HandEditedCountsNeverExceedTheLimits)
     for (int n = 1; n <= 12; ++n)
         text += "Remember File Name " + std::to_string(n) + "=/r/" + std::to_string(n) + "\n";
     writeIni(text);
-    TSettings s;
+    Settings s;
     LoadSettings(s, m_paths);
     ASSERT_EQ(s.openFiles.size(), 50u);
     EXPECT_EQ(s.openFiles.back(), "/f/50");
@@ -218,7 +218,7 @@ TEST_F(SettingsTest, UnparsableValuesTakeDefaultsAndHiddenButtonsStartHidden)
 {
     writeIni("[Font]\nSize=big\n[Options]\nMain window width=\nExtinct Use=0\n[Show Options]\nTitle=0\n"
              "RAD-DET=1\nHistory=1\n[Precision]\nMin Fixed=0,5\nMax Fixed=5e2\n");
-    TSettings s;
+    Settings s;
     LoadSettings(s, m_paths);
     EXPECT_EQ(s.fontSize, 10);
     EXPECT_EQ(s.mainWindowWidth, 1055);
@@ -232,7 +232,7 @@ TEST_F(SettingsTest, UnparsableValuesTakeDefaultsAndHiddenButtonsStartHidden)
 
 TEST_F(SettingsTest, ShrunkListsLeaveOldKeysAndMaximizedWindowKeepsNormalSize)
 {
-    TSettings s;
+    Settings s;
     LoadSettings(s, m_paths);
     s.openFiles = {"/1", "/2", "/3"};
     s.mainWindowMaximized = false;
@@ -251,7 +251,7 @@ TEST_F(SettingsTest, ShrunkListsLeaveOldKeysAndMaximizedWindowKeepsNormalSize)
     EXPECT_NE(text.find("Open file quantaty=2\n"), std::string::npos);
     EXPECT_NE(text.find("Open File Name 2=/3\n"), std::string::npos);
     EXPECT_NE(text.find("Open File Name 3=/3\n"), std::string::npos);  // kept, ignored
-    TSettings back;
+    Settings back;
     LoadSettings(back, m_paths);
     EXPECT_EQ(back.openFiles, (std::vector<std::string>{"/1", "/3"}));
     EXPECT_TRUE(back.mainWindowMaximized);
@@ -261,13 +261,13 @@ TEST_F(SettingsTest, ShrunkListsLeaveOldKeysAndMaximizedWindowKeepsNormalSize)
 
 TEST_F(SettingsTest, DigitAfterESurvivesOnlyThroughThePrecisionSave)
 {
-    TSettings s;
+    Settings s;
     LoadSettings(s, m_paths);
     s.precision.digitAfterE = 3;
     s.precision.minFixed = 0.05;
     std::string error;
     ASSERT_TRUE(SaveSettings(s, error)) << error;
-    TSettings back;
+    Settings back;
     LoadSettings(back, m_paths);
     EXPECT_EQ(back.precision.digitAfterE, 2);
     EXPECT_DOUBLE_EQ(back.precision.minFixed, 0.05);
@@ -281,7 +281,7 @@ TEST_F(SettingsTest, DigitAfterESurvivesOnlyThroughThePrecisionSave)
 
 TEST_F(SettingsTest, PrecisionSaveWritesNothingElse)
 {
-    TSettings s;
+    Settings s;
     LoadSettings(s, m_paths);
     s.fontSize = 14;
     std::string error;
@@ -296,7 +296,7 @@ TEST_F(SettingsTest, UnwritableFolderReportsAnError)
 {
     writeIni("");
     const ProgramPaths bad = MakeProgramPaths(m_paths.programDir, m_paths.iniFile + "/sub");
-    TSettings s = TSettings::Defaults(bad);
+    Settings s = Settings::Defaults(bad);
     std::string error;
     EXPECT_FALSE(SaveSettings(s, error));
     EXPECT_FALSE(error.empty());
@@ -319,7 +319,7 @@ TEST(ReopenList, NineClosesKeepTheLastEightMostRecentFirst)
 
 TEST(ReopenList, RemoveWorksOnTheListOfTheCurrentMode)
 {
-    TSettings s;
+    Settings s;
     AddToReopenList(s, "/e/1");
     AddToReopenList(s, "/e/2");
     AddToTransReopenList(s, "/t/1");

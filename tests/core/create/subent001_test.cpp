@@ -42,7 +42,7 @@ TEST(Subent001, ReplaceAddAndCancelOnRealEntry)
     EXPECT_FALSE(insertSubent001(doc, prompter));
     EXPECT_EQ(doc.text(), original);
     ASSERT_EQ(prompter.messages().size(), 1u);
-    EXPECT_EQ(prompter.messages()[0].text, "Input Mode|This ENTRY alredy contains SUBENTRY1");
+    EXPECT_EQ(prompter.messages()[0].text, "Input Mode|This ENTRY already contains SUBENTRY1");
     EXPECT_EQ(prompter.messages()[0].group, "What to Do:");
 
     prompter.choice(0); // Replace Information

@@ -55,11 +55,11 @@ TEST(SubentWizards, Subent001IntoARealEntryWithCommonColumns)
 
 TEST(SubentWizards, DataSubentWithoutDataSection)
 {
-    TSubDiscript d;
-    d.lists[TSubDiscript::Reaction] = {"(26-FE-56(N,G)26-FE-57,,SIG)"};
-    d.flags[TSubDiscript::Status] = true;
-    d.lists[TSubDiscript::Status] = {"(TABLE)"};
-    d.lists[TSubDiscript::Sample] = {"unflagged"};
+    SubentryDescription d;
+    d.lists[SubentryDescription::Reaction] = {"(26-FE-56(N,G)26-FE-57,,SIG)"};
+    d.flags[SubentryDescription::Status] = true;
+    d.lists[SubentryDescription::Status] = {"(TABLE)"};
+    d.lists[SubentryDescription::Sample] = {"unflagged"};
     d.commonOn = true;
     d.common = {{"EN", "MEV", "14.5"}};
     std::string error;
@@ -103,14 +103,14 @@ TEST(SubentWizards, SupplInfSubentCodesAndTexts)
 
 TEST(SubentWizards, FrameRegimesAndAuthorSpacesReachTheWriter)
 {
-    TSubDiscript d;
-    d.lists[TSubDiscript::Reaction] = {"(26-FE-56(N,G)26-FE-57,,SIG)"};
-    d.flags[TSubDiscript::Sample] = true;
-    d.lists[TSubDiscript::Sample] = {"Iron oxide", "   99.9 percent pure"};
+    SubentryDescription d;
+    d.lists[SubentryDescription::Reaction] = {"(26-FE-56(N,G)26-FE-57,,SIG)"};
+    d.flags[SubentryDescription::Sample] = true;
+    d.lists[SubentryDescription::Sample] = {"Iron oxide", "   99.9 percent pure"};
     std::string error;
     WizardRegimes user{};
     const auto compressed = SubentWizardRecords("10319", 9, d, false, error, user);
-    user[TSubDiscript::Sample] = true;
+    user[SubentryDescription::Sample] = true;
     const auto asTyped = SubentWizardRecords("10319", 9, d, false, error, user);
     ASSERT_TRUE(compressed && asTyped) << error;
     EXPECT_EQ(compressed->size() + 1, asTyped->size()); // the second line kept as its own record

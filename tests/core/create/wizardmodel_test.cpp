@@ -3,7 +3,7 @@
 #include "entry/clock.h"
 #include "entry/memorydocument.h"
 #include "entry/record.h"
-#include "datatable/numbertext.h"
+#include "entry/numbertext.h"
 
 #include "createfixture.h"
 
@@ -35,10 +35,10 @@ TEST(WizardModel, SubentriesStopAtTwentyAndStartEmptyWhenAddedAgain)
     EXPECT_EQ(subs.count(), 20);
     EXPECT_FALSE(subs.canAdd());
     EXPECT_FALSE(subs.add());
-    subs.at(20).lists[TSubDiscript::Reaction] = {"(1-H-1(N,G)1-H-2,,SIG)"};
+    subs.at(20).lists[SubentryDescription::Reaction] = {"(1-H-1(N,G)1-H-2,,SIG)"};
     EXPECT_TRUE(subs.removeLast());
     EXPECT_TRUE(subs.add());
-    EXPECT_TRUE(subs.at(20).lists[TSubDiscript::Reaction].empty());
+    EXPECT_TRUE(subs.at(20).lists[SubentryDescription::Reaction].empty());
 }
 
 TEST(WizardModel, NodesAndTheirSkipRules)
@@ -63,11 +63,11 @@ TEST(WizardModel, EntryRecordsAreExact)
     ScopedClock clock({2026, 12, 13});
     WizardSubentries subs;
     subs.add();
-    subs.at(2).lists[TSubDiscript::Reaction] = {"(26-FE-56(N,G)26-FE-57,,SIG)"};
-    subs.at(3).lists[TSubDiscript::Reaction] = {"(26-FE-54(N,G)26-FE-55,,SIG)"};
-    subs.at(3).flags[TSubDiscript::Method] = true;
-    subs.at(3).lists[TSubDiscript::Method] = {"(TOF)"};
-    subs.at(2).lists[TSubDiscript::Sample] = {"not flagged: not written"};
+    subs.at(2).lists[SubentryDescription::Reaction] = {"(26-FE-56(N,G)26-FE-57,,SIG)"};
+    subs.at(3).lists[SubentryDescription::Reaction] = {"(26-FE-54(N,G)26-FE-55,,SIG)"};
+    subs.at(3).flags[SubentryDescription::Method] = true;
+    subs.at(3).lists[SubentryDescription::Method] = {"(TOF)"};
+    subs.at(2).lists[SubentryDescription::Sample] = {"not flagged: not written"};
     std::string error;
     const auto r = WizardEntryRecords("30001", obligatory(), subs, error);
     ASSERT_TRUE(r) << error;

@@ -1,8 +1,8 @@
 #include "config/settings.h"
-#include "datatable/dtmdheadingdictionary.h"
+#include "datatable/dictionarydataheadings.h"
 #include "datatable/headingchooser.h"
 #include "datatable/headingdictionary.h"
-#include "dict/tdtmd.h"
+#include "dict/dictionarydata.h"
 #include "scriptedprompter.h"
 
 #include <gtest/gtest.h>
@@ -94,11 +94,11 @@ TEST(HeadingChooser, UnitListFollowsTheHeading)
 
 TEST(HeadingChooser, OnTheDictionaryStore)
 {
-    TSettings settings = TSettings::Defaults(MakeProgramPaths("/prog", "/cfg"));
+    Settings settings = Settings::Defaults(MakeProgramPaths("/prog", "/cfg"));
     ScriptedPrompter p;
-    TDtMd md(settings);
+    DictionaryData md(settings);
     ASSERT_TRUE(md.Open(std::string(CALDERA_PROGRAM_DIR) + "/d4acc1.sqlite", p));
-    DtMdHeadingDictionary dict(md);
+    DictionaryDataHeadings dict(md);
     HeadingChooser chooser(dict);
     const Strings headings = chooser.headingList();
     ASSERT_GT(headings.size(), 100u);

@@ -1,4 +1,4 @@
-#include "datatable/numbertext.h"
+#include "entry/numbertext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "config/settings.h"
 #include "datatable/columnprecision.h"
 #include "datatable/datatable.h"
-#include "datatable/numbertext.h"
+#include "entry/numbertext.h"
 #include "datatable/precisionoptions.h"
 #include "datatable/precisionstore.h"
 #include "datatable/reformat.h"
@@ -209,7 +209,7 @@ TEST(PrecisionStore, TakesAndSavesTheSettingsRecords)
     fs::create_directories(dir);
     const ProgramPaths paths = MakeProgramPaths(dir.string() + "/", dir.string() + "/");
 
-    TSettings settings;
+    Settings settings;
     LoadSettings(settings, paths);
     PrecisionStore store;
     store.loadFrom(settings);
@@ -225,7 +225,7 @@ TEST(PrecisionStore, TakesAndSavesTheSettingsRecords)
     std::string error;
     ASSERT_TRUE(store.saveDefaults(settings, error)) << error;
 
-    TSettings again;
+    Settings again;
     LoadSettings(again, paths);
     PrecisionStore reread;
     reread.loadFrom(again);
@@ -246,9 +246,9 @@ TEST(Reformat, ExampleCaptionAndColumnAndTableRewrites)
 
     DataTable t = column({"1.50", "x", "", "3.0"});
     t.setCell(1, 0, "EN");
-    EXPECT_EQ(ColumnPrecisionCaption(t, 1), "Prescision for column EN");
+    EXPECT_EQ(ColumnPrecisionCaption(t, 1), "Precision for column EN");
     t.setCell(1, 0, " ");
-    EXPECT_EQ(ColumnPrecisionCaption(t, 1), "Prescision for column 1");
+    EXPECT_EQ(ColumnPrecisionCaption(t, 1), "Precision for column 1");
 
     PrecisionStore store;
     test::ScriptedPrompter p;

@@ -1,7 +1,7 @@
 // Every DATA and COMMON section of the sample entries, loaded into a table and
 // written back unchanged, keeps every field value.
 #include "datatable/datatable.h"
-#include "datatable/numbertext.h"
+#include "entry/numbertext.h"
 #include "datatable/sectionreader.h"
 #include "datatable/sectionwriter.h"
 #include "entry/analysis.h"
@@ -64,7 +64,7 @@ TEST(RoundTrip, DataAndCommonSectionsOfEveryEntryKeepTheirValues)
         test::ScriptedPrompter prompter;
         // Last subentry first, so the lines of the others stay where the analysis saw them.
         for (auto it = before.subents.rbegin(); it != before.subents.rend(); ++it) {
-            const TSubent& s = *it;
+            const SubentStructure& s = *it;
             if (s.hasData && s.columnCount > 0 && s.columnCount <= kMaxDataColumns) {
                 DataTable t;
                 ASSERT_TRUE(LoadDataSection(t, doc, s, prompter)) << name;
@@ -83,8 +83,8 @@ TEST(RoundTrip, DataAndCommonSectionsOfEveryEntryKeepTheirValues)
         const EntryAnalysis after = AnalyseEntry(doc, BibKeywordLookup());
         ASSERT_EQ(after.subents.size(), before.subents.size()) << name;
         for (size_t i = 0; i < before.subents.size(); ++i) {
-            const TSubent& s0 = before.subents[i];
-            const TSubent& s1 = after.subents[i];
+            const SubentStructure& s0 = before.subents[i];
+            const SubentStructure& s1 = after.subents[i];
             const std::string where = name + " " + s0.subaccession;
             ASSERT_EQ(s1.columnCount, s0.columnCount) << where;
             ASSERT_EQ(s1.dataRowCount, s0.dataRowCount) << where;

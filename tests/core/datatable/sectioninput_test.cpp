@@ -107,7 +107,7 @@ TEST(DataSaveChoices, ExistingDataAsksTheInputMode)
         }
         ASSERT_TRUE(written);
         const EntryAnalysis after = AnalyseEntry(doc, BibKeywordLookup());
-        const TSubent& s = after.subents[static_cast<size_t>(subentIndex(after, "10319002"))];
+        const SubentStructure& s = after.subents[static_cast<size_t>(subentIndex(after, "10319002"))];
         if (answer == 2) {
             // Without titles: one more row before ENDDATA, counted on the DATA record.
             EXPECT_EQ(FieldInt(doc.line(s.dataLine), 23, 33), 7);
@@ -136,10 +136,10 @@ TEST(DataSaveChoices, NodataBecomesASectionAndTheSubentryStaysSound)
     EXPECT_EQ(records[4], "ENDDATA    ");
     doc.replaceLines(87, 1, records);
     const EntryAnalysis after = AnalyseEntry(doc, BibKeywordLookup());
-    const TSubent& s = after.subents[static_cast<size_t>(subentIndex(after, "10319005"))];
+    const SubentStructure& s = after.subents[static_cast<size_t>(subentIndex(after, "10319005"))];
     EXPECT_EQ(s.endsubentLine, 92);
     EXPECT_EQ(s.dataRowCount, 1);
-    for (const TSubent& x : after.subents)
+    for (const SubentStructure& x : after.subents)
         EXPECT_EQ(SubentProblem(x), "") << x.subaccession;
     EXPECT_TRUE(p.messages().empty());
     EXPECT_EQ(a.subents.size(), after.subents.size());

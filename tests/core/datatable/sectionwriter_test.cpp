@@ -1,5 +1,5 @@
 #include "datatable/datatable.h"
-#include "datatable/numbertext.h"
+#include "entry/numbertext.h"
 #include "datatable/sectionreader.h"
 #include "datatable/sectionwriter.h"
 #include "entry/analysis.h"

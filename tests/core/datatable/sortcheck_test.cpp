@@ -1,6 +1,6 @@
 #include "datatable/coincidence.h"
 #include "datatable/datatable.h"
-#include "datatable/numbertext.h"
+#include "entry/numbertext.h"
 #include "datatable/sectionreader.h"
 #include "datatable/sectionwriter.h"
 #include "datatable/sortrows.h"
@@ -135,7 +135,7 @@ TEST(WriteSortedRows, ReplacesTheRowsInPlace)
     EXPECT_EQ(doc.line(11), field("2.") + field("1.") + field("2.") + field("3.") + field("4.") + field("5."));
     EXPECT_EQ(doc.line(12), field("6.") + field("7."));
     EXPECT_EQ(doc.line(13), "ENDDATA");
-    EXPECT_EQ(p.texts(), (Strings{"Replace souce table?", "Replace souce table?"}));
+    EXPECT_EQ(p.texts(), (Strings{"Replace source table?", "Replace source table?"}));
 }
 
 TEST(SortRows, RealSectionsSortedAndWrittenBackStayWhole)
@@ -145,7 +145,7 @@ TEST(SortRows, RealSectionsSortedAndWrittenBackStayWhole)
         MemoryDocument doc(readEntry(name));
         const auto before = AnalyseEntry(doc, BibKeywordLookup());
         for (auto it = before.subents.rbegin(); it != before.subents.rend(); ++it) {
-            const TSubent& s = *it;
+            const SubentStructure& s = *it;
             if (!s.hasData || s.columnCount < 1 || s.columnCount > 18 || s.dataRowCount < 2)
                 continue;
             ScriptedPrompter p;
@@ -167,7 +167,7 @@ TEST(SortRows, RealSectionsSortedAndWrittenBackStayWhole)
             ASSERT_TRUE(WriteSortedRows(doc, s, t, p)) << name;
             DataTable back;
             const auto after = AnalyseEntry(doc, BibKeywordLookup());
-            const TSubent& s1 = after.subents[static_cast<size_t>(std::distance(before.subents.begin(), it.base()) - 1)];
+            const SubentStructure& s1 = after.subents[static_cast<size_t>(std::distance(before.subents.begin(), it.base()) - 1)];
             ASSERT_EQ(s1.dataRowCount, s.dataRowCount) << name;
             ASSERT_TRUE(LoadDataSection(back, doc, s1, p, CellReading::AsRead));
             auto sortedRows = rowsOf(back);
@@ -343,7 +343,7 @@ TEST(Coincidence, RealSectionWrittenBackWithFlags)
         MemoryDocument doc(readEntry(name));
         const auto before = AnalyseEntry(doc, BibKeywordLookup());
         for (size_t i = before.subents.size(); i-- > 0;) {
-            const TSubent& s = before.subents[i];
+            const SubentStructure& s = before.subents[i];
             if (!s.hasData || s.columnCount < 1 || s.columnCount >= 18)
                 continue;
             ScriptedPrompter p;

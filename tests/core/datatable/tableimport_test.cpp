@@ -276,7 +276,7 @@ TEST(TableExport, NamesTextLinesAndQuestions)
     text.fileName = path;
     f.prompter.answer(Answer::No);
     EXPECT_FALSE(ExportTable(t, text, f.office, f.prompter));
-    EXPECT_EQ(f.prompter.texts().back(), "File " + path + " exists. Replase it?");
+    EXPECT_EQ(f.prompter.texts().back(), "File " + path + " exists. Replace it?");
     EXPECT_EQ(test::readFile(path), "old");
     f.prompter.answer(Answer::Yes);
     ASSERT_TRUE(ExportTable(t, text, f.office, f.prompter));

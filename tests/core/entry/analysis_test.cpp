@@ -69,7 +69,7 @@ TEST(EntryScan, SubentFields)
     EXPECT_TRUE(a.commonIsEmpty == false);
     ASSERT_EQ(a.subents.size(), 3u);
 
-    const TSubent& s1 = a.subents[0];
+    const SubentStructure& s1 = a.subents[0];
     EXPECT_EQ(s1.subaccession, "12345001");
     EXPECT_EQ(s1.ordinal, 1);
     EXPECT_EQ(s1.subentLine, 2);
@@ -85,7 +85,7 @@ TEST(EntryScan, SubentFields)
     EXPECT_EQ(s1.commonFieldCount, 1);
     EXPECT_FALSE(s1.hasData);
 
-    const TSubent& s2 = a.subents[1];
+    const SubentStructure& s2 = a.subents[1];
     EXPECT_EQ(s2.ordinal, 2);
     EXPECT_EQ(s2.subentryNumber(), 2);
     ASSERT_EQ(s2.keywordCount(), 2) << "ANG-SEC is no keyword code of this lookup";
@@ -106,7 +106,7 @@ TEST(EntryScan, SubentFields)
     EXPECT_EQ(s2.dataRowCount, 2);
     EXPECT_EQ(s2.enddataLine, 32);
 
-    const TSubent& s3 = a.subents[2];
+    const SubentStructure& s3 = a.subents[2];
     EXPECT_TRUE(s3.noSubent);
     EXPECT_EQ(s3.ordinal, 3);
     EXPECT_EQ(s3.endsubentLine, 34);
@@ -121,7 +121,7 @@ TEST(EntryScan, DataWithoutColumnCountAndEmptyCommon)
                        "MEV        MB\n        1.0        2.0\nENDDATA\nENDSUBENT\n");
     const EntryAnalysis a = AnalyseEntry(doc, lookup);
     ASSERT_EQ(a.subents.size(), 1u);
-    const TSubent& s = a.subents[0];
+    const SubentStructure& s = a.subents[0];
     EXPECT_TRUE(a.commonIsEmpty);
     EXPECT_EQ(s.commonFieldCount, 0);
     EXPECT_EQ(s.columnCount, 2);
@@ -159,7 +159,7 @@ TEST(EntryScan, KeywordsBeforeDataEndTheBib)
     MemoryDocument doc("SUBENT        12345002\nBIB\nREACTION   (X)\nDATA                 1          1\nEN\nMEV\n"
                        "        1.0\nENDDATA\nENDSUBENT\n");
     const auto a = AnalyseEntry(doc, lookup);
-    const TSubent& s = a.subents[0];
+    const SubentStructure& s = a.subents[0];
     EXPECT_EQ(s.keywordCount(), 1);
     EXPECT_EQ(s.endbibLine, -1);
     EXPECT_EQ(s.dataLine, 4);
@@ -361,7 +361,7 @@ TEST(TransScan, EntriesAndTree)
     EXPECT_EQ(a.transN2, "20261212");
     EXPECT_EQ(a.endtransLine, 25);
     ASSERT_EQ(a.entries.size(), 2u);
-    const TTransEntry& e = a.entries[0];
+    const TransEntry& e = a.entries[0];
     EXPECT_EQ(e.entryLine, 2);
     EXPECT_EQ(e.endentryLine, 21);
     EXPECT_EQ(e.entryNumber, "R0033");

@@ -81,7 +81,7 @@ TEST(AlterationFlags, EveryCommand)
         f.chosen = std::vector<int>{1, 3};
         ASSERT_TRUE(f.run(FlagCommand::CSelected));
         ASSERT_EQ(f.chooserCalls.size(), 1u);
-        EXPECT_EQ(f.chooserCalls[0].first, "Select SUBENT Lines for Ateration  Flag");
+        EXPECT_EQ(f.chooserCalls[0].first, "Select SUBENT Lines for Alteration Flag");
         EXPECT_EQ(f.chooserCalls[0].second.size(), 12u);
         EXPECT_EQ(f.chooserCalls[0].second[1], "J1484002");
         EXPECT_EQ(f.line(1)[10], 'C');

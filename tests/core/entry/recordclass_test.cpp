@@ -97,7 +97,7 @@ TEST(RecordClassifier, CommonWithDataHeadingKeepsItsStructure)
     MemoryDocument doc(kCommonDataHeading);
     const EntryAnalysis a = AnalyseEntry(doc, BibKeywordLookup());
     ASSERT_EQ(a.subents.size(), 1u);
-    const TSubent& s = a.subents[0];
+    const SubentStructure& s = a.subents[0];
     EXPECT_EQ(s.commonLine, 6);
     EXPECT_EQ(s.endcommonLine, 10);
     EXPECT_FALSE(s.hasData);

@@ -95,7 +95,7 @@ TEST(History, DatedLineAndDuplicateQuestion)
     p.clear();
     EXPECT_FALSE(h.newCode("Z", text, p));
     EXPECT_FALSE(h.newCode("Z - none", text, p));
-    EXPECT_EQ(p.texts(), Strings{"Code doesn`t exist"});
+    EXPECT_EQ(p.texts(), Strings{"Code doesn't exist"});
     // The date picker's date: two digits for month and day.
     h.setDate({2024, 1, 15});
     EXPECT_TRUE(h.newCode("A", text, p));

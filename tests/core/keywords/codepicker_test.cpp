@@ -187,7 +187,7 @@ TEST(ComposerClosing, OkErrorsAndTheCloseQuestion)
     EXPECT_FALSE(ComposerOkAllowed(ComposerKind::Facility, {"  "}, p));
     EXPECT_FALSE(ComposerOkAllowed(ComposerKind::FreeText, {""}, p));
     EXPECT_TRUE(ComposerOkAllowed(ComposerKind::FreeText, {"", "x"}, p));
-    EXPECT_EQ(p.texts(), (std::vector<std::string>{"Code is not defined", "Code doesn`t exist",
+    EXPECT_EQ(p.texts(), (std::vector<std::string>{"Code is not defined", "Code doesn't exist",
                                                    "Information is not defined"}));
     p.clear();
     EXPECT_TRUE(ComposerMayClose(true, false, p)); // empty: no question

@@ -2,8 +2,8 @@
 // store beside the program, and EDIT + OK of their blocks in real entries.
 #include "config/settings.h"
 #include "dict/nuclideindex.h"
-#include "dict/tdtmd.h"
-#include "entry/keywordedit.h"
+#include "dict/dictionarydata.h"
+#include "edit/keywordedit.h"
 #include "entry/memorydocument.h"
 #include "entry/record.h"
 #include "entry/textfile.h"
@@ -24,9 +24,9 @@ const std::string kStore = std::string(CALDERA_PROGRAM_DIR) + "/d4acc1.sqlite";
 class DecayStore : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(m_md.Open(kStore, m_prompter)) << kStore; }
-    TSettings m_settings = TSettings::Defaults(MakeProgramPaths("/prog", "/cfg"));
+    Settings m_settings = Settings::Defaults(MakeProgramPaths("/prog", "/cfg"));
     test::ScriptedPrompter m_prompter;
-    TDtMd m_md{m_settings};
+    DictionaryData m_md{m_settings};
 };
 
 std::string readSample(const std::string& name)

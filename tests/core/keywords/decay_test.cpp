@@ -140,7 +140,7 @@ TEST_F(Decay, NewRecordWithARefusedPieceAddsNothing)
     EXPECT_FALSE(decay.newRecord(text, badType, prompter));
     EXPECT_TRUE(text.empty());
     EXPECT_EQ(bad.flag, 4) << "the flag counter stays";
-    EXPECT_EQ(prompter.texts(), (Lines{"Code doesn`t exist", "Code doesn`t exist"}));
+    EXPECT_EQ(prompter.texts(), (Lines{"Code doesn't exist", "Code doesn't exist"}));
 }
 
 TEST_F(Decay, PiecesOneByOne)
@@ -166,7 +166,7 @@ TEST_F(Decay, HeadingLineAndRefusedHeadings)
     EXPECT_FALSE(decay.addHeading(text, "monit9", prompter));
     decay.addNuclide(text, "41-NB-92-M");
     EXPECT_EQ(text.lines(), Lines{"((MONIT1)41-NB-92-M"});
-    EXPECT_EQ(prompter.texts(), Lines{"Code doesn`t exist"});
+    EXPECT_EQ(prompter.texts(), Lines{"Code doesn't exist"});
 }
 
 TEST_F(Decay, SeveralRadiationsOfOneNuclide)
@@ -266,7 +266,7 @@ TEST(SecondaryFields, RecordsOfTheExamples)
     EXPECT_FALSE(NewSecondaryRecord(t, "EX", "G", "", known, prompter));
     EXPECT_FALSE(NewSecondaryRecord(t, "EX - picked", "G", "", known, prompter));
     EXPECT_EQ(t.lines(), (Lines{"(E,N)", "(E1,G+26-FE-56)"}));
-    EXPECT_EQ(prompter.texts(), Lines{"Code doesn`t exist"});
+    EXPECT_EQ(prompter.texts(), Lines{"Code doesn't exist"});
     KeywordText h;
     ASSERT_TRUE(AddSecondaryHeading(h, "E", known, prompter));
     h.appendToLastLine("N", true, true);
@@ -299,7 +299,7 @@ TEST(HeadingLists, AssumedAndMiscCol)
     EXPECT_FALSE(NewAssumedRecord(t, assumed, "ASSUM9 - x", true, "x", prompter));
     ASSERT_TRUE(NewAssumedRecord(t, assumed, "ASSUM", true, "26-FE-54(N,EL),,WID,", prompter));
     EXPECT_EQ(t.lines().back(), "(ASSUM,26-FE-54(N,EL),,WID)");
-    EXPECT_EQ(prompter.texts(), (Lines{"Reaction fields are not determined", "Code doesn`t exist"}));
+    EXPECT_EQ(prompter.texts(), (Lines{"Reaction fields are not determined", "Code doesn't exist"}));
 
     KeywordText m;
     ASSERT_TRUE(AddMiscColHeading(m, codes({"MISC1"}), "MISC1", prompter));

@@ -2,9 +2,9 @@
 // the program, down to the records in a real entry.
 #include "config/settings.h"
 #include "dict/datasetcodesource.h"
-#include "dict/tdtmd.h"
+#include "dict/dictionarydata.h"
 #include "entry/analysis.h"
-#include "entry/keywordplacement.h"
+#include "edit/keywordplacement.h"
 #include "entry/memorydocument.h"
 #include "entry/textfile.h"
 #include "keywords/codepicker.h"
@@ -30,9 +30,9 @@ protected:
         m_picker.setUp("INSTITUTE", false);
         m_picker.setSource(&m_institutes);
     }
-    TSettings m_settings = TSettings::Defaults(MakeProgramPaths("/prog", "/cfg"));
+    Settings m_settings = Settings::Defaults(MakeProgramPaths("/prog", "/cfg"));
     test::ScriptedPrompter m_prompter;
-    TDtMd m_md{m_settings};
+    DictionaryData m_md{m_settings};
     DatasetCodeSource m_institutes{m_md, m_md.InstTbl()};
     CodePicker m_picker;
     KeywordText m_text{"INSTITUTE"};

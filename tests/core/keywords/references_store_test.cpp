@@ -3,10 +3,10 @@
 #include "config/settings.h"
 #include "dict/datasetcodesource.h"
 #include "dict/scopedfilter.h"
-#include "dict/tdtmd.h"
+#include "dict/dictionarydata.h"
 #include "entry/analysis.h"
-#include "entry/composerregistry.h"
-#include "entry/keywordedit.h"
+#include "keywords/composerregistry.h"
+#include "edit/keywordedit.h"
 #include "entry/memorydocument.h"
 #include "keywords/historyinput.h"
 #include "keywords/referencelines.h"
@@ -52,9 +52,9 @@ protected:
         info.standard().setSources(sources());
     }
 
-    TSettings m_settings = TSettings::Defaults(MakeProgramPaths("/prog", "/cfg"));
+    Settings m_settings = Settings::Defaults(MakeProgramPaths("/prog", "/cfg"));
     test::ScriptedPrompter m_prompter;
-    TDtMd m_md{m_settings};
+    DictionaryData m_md{m_settings};
     DatasetCodeSource m_journals{m_md, m_md.JrnTbl()};
     DatasetCodeSource m_reports{m_md, m_md.RptTbl()};
     DatasetCodeSource m_conferences{m_md, m_md.CnfTbl()};
@@ -102,7 +102,7 @@ void ExpectRoundTrip(const char* file, int line, const char* keyword, bool userF
         }
     EXPECT_TRUE(doc.text() == original) << file << ":" << line << " " << keyword;
     EXPECT_TRUE(prompter.messages().empty());
-    for (const TSubent& s : AnalyseEntry(doc, BibKeywordLookup()).subents)
+    for (const SubentStructure& s : AnalyseEntry(doc, BibKeywordLookup()).subents)
         EXPECT_EQ(SubentProblem(s), "") << file << " " << s.subaccession;
 }
 

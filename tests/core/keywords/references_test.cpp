@@ -198,7 +198,7 @@ TEST(DataLibraryField, LibraryStringHasNoLeadingComma)
 
     f.fields().codeText = "NOLIB";
     EXPECT_EQ(f.newRecord(p), std::nullopt);
-    EXPECT_EQ(p.texts(), Strings{"Code doesn`t exist"});
+    EXPECT_EQ(p.texts(), Strings{"Code doesn't exist"});
     EXPECT_EQ(f.fields().codeText, "NOLIB");
 
     p.clear();
@@ -283,7 +283,7 @@ TEST(RelRefLines, CodesPiecesAndRefusals)
     EXPECT_FALSE(lines.newRecord(info.standardPiece(p), "", p));
     EXPECT_FALSE(lines.newRecord(info.standardPiece(p), "Q", p));
     EXPECT_FALSE(lines.newRecord(info.standardPiece(p), "Q - unknown", p));
-    EXPECT_EQ(p.texts(), (Strings{"Code isn`t defined", "Code doesn`t exist"}));
+    EXPECT_EQ(p.texts(), (Strings{"Code isn't defined", "Code doesn't exist"}));
     EXPECT_TRUE(text.empty());
 
     info.subaccession() = "C0860001";
@@ -295,7 +295,7 @@ TEST(RelRefLines, CodesPiecesAndRefusals)
     p.clear();
     info.library().fields().codeText = "NOLIB";
     EXPECT_FALSE(lines.newRecord(info.libraryPiece(p), "N", p));
-    EXPECT_EQ(p.texts(), Strings{"Code doesn`t exist"});
+    EXPECT_EQ(p.texts(), Strings{"Code doesn't exist"});
     EXPECT_EQ(text.lines().size(), 1u);
 
     // Code "Add" opens a line the pieces join.
@@ -339,7 +339,7 @@ TEST(MonitRefLines, HeadingsPiecesAndTheOpenHeadingLine)
 
     EXPECT_FALSE(lines.addHeading("MONIT9", p));
     EXPECT_FALSE(lines.addHeading("", p));
-    EXPECT_EQ(p.texts(), (Strings{"Code doesn`t exist", "Code isn`t defined"}));
+    EXPECT_EQ(p.texts(), (Strings{"Code doesn't exist", "Code isn't defined"}));
 
     // New Record: with a heading, without one, and the library piece with no
     // standard reference made before.

@@ -43,7 +43,7 @@ TEST(AuthorInput, EmptyFrameAndEditedBlocks)
 {
     ScriptedPrompter p;
     EXPECT_FALSE(AuthorOkAllowed({" "}, p));
-    EXPECT_EQ(p.texts(), std::vector<std::string>{"Code isn`t defined"});
+    EXPECT_EQ(p.texts(), std::vector<std::string>{"Code isn't defined"});
     EXPECT_EQ(AuthorLinesForEdit({"(A.Smith,B.Jones,", "C.Brown)"}),
               (std::vector<std::string>{"A.Smith,B.Jones,", "C.Brown"}));
     EXPECT_EQ(AuthorLinesForEdit({"(A.Smith)"}), std::vector<std::string>{"A.Smith"});

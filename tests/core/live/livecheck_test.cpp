@@ -246,7 +246,7 @@ TEST(LiveCheckSettings, KeysRoundTripWithTheirDefaults)
     fs::remove_all(root);
     fs::create_directories(root / "prog");
     const ProgramPaths paths = MakeProgramPaths((root / "prog").string(), (root / "config").string());
-    TSettings s;
+    Settings s;
     LoadSettings(s, paths);
     EXPECT_TRUE(s.colourRecords);
     EXPECT_TRUE(s.liveCheck);
@@ -256,7 +256,7 @@ TEST(LiveCheckSettings, KeysRoundTripWithTheirDefaults)
     s.liveCheckLimitKb = 512;
     std::string error;
     ASSERT_TRUE(SaveSettings(s, error)) << error;
-    TSettings back;
+    Settings back;
     LoadSettings(back, paths);
     EXPECT_FALSE(back.colourRecords);
     EXPECT_FALSE(back.liveCheck);

@@ -76,7 +76,7 @@ TEST(OfficeService, CloseWordDocumentAsksBeforeReplacingAndReportsFailedSaves)
     o.service.currentDocument()->addParagraph("new");
     o.prompter.answer(Answer::No);
     EXPECT_FALSE(o.service.CloseWordDocument(true, path));
-    EXPECT_EQ(o.prompter.texts().back(), "File " + path + " exists. Replase it?");
+    EXPECT_EQ(o.prompter.texts().back(), "File " + path + " exists. Replace it?");
     EXPECT_EQ(o.files.document(path)->lines(), Strings{"old"});
     EXPECT_EQ(o.service.currentDocument(), nullptr);
 
@@ -148,7 +148,7 @@ TEST(OfficeService, WorkbookSheetsSelectionAndSave)
     ASSERT_TRUE(o.service.WriteBlock(block));
     o.prompter.answer(Answer::No);
     EXPECT_FALSE(o.service.SaveWorkbook(path));
-    EXPECT_EQ(o.prompter.texts().back(), "File " + path + " exists. Replase it?");
+    EXPECT_EQ(o.prompter.texts().back(), "File " + path + " exists. Replace it?");
     EXPECT_EQ(o.files.workbook(path)->names, (Strings{"Data", "Notes"}));
     o.prompter.answer(Answer::Yes);
     ASSERT_TRUE(o.service.SaveWorkbook(path));

@@ -3,8 +3,8 @@
 // real REACTION blocks.
 #include "config/settings.h"
 #include "dict/displayrule.h"
-#include "dict/tdtmd.h"
-#include "entry/keywordedit.h"
+#include "dict/dictionarydata.h"
+#include "edit/keywordedit.h"
 #include "entry/memorydocument.h"
 #include "entry/record.h"
 #include "entry/textfile.h"
@@ -89,9 +89,9 @@ std::vector<std::string> composerLines(const std::vector<std::string>& records)
 class ReactionStore : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(m_md.Open(kStore, m_prompter)) << kStore; }
-    TSettings m_settings = TSettings::Defaults(MakeProgramPaths("/prog", "/cfg"));
+    Settings m_settings = Settings::Defaults(MakeProgramPaths("/prog", "/cfg"));
     test::ScriptedPrompter m_prompter;
-    TDtMd m_md{m_settings};
+    DictionaryData m_md{m_settings};
 };
 
 struct RealBlock {

@@ -287,7 +287,7 @@ TEST(SpellService, NoDictionaryReportsAndChecksNothing)
     EXPECT_EQ(doc.text(), before);
     ASSERT_EQ(prompter.messages().size(), 1u);
     EXPECT_EQ(prompter.messages()[0].kind, ScriptedPrompter::Kind::Error);
-    EXPECT_EQ(prompter.messages()[0].text, "WORD isn`t found");
+    EXPECT_EQ(prompter.messages()[0].text, "The spelling dictionary (hunspell-en-us) is not installed");
 
     std::string error;
     EXPECT_FALSE(HunspellSpeller::Open({"/nonexistent"}, kWordList, error));

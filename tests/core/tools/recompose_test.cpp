@@ -1,7 +1,7 @@
 #include "tools/recompose.h"
 
-#include "entry/composerregistry.h"
-#include "entry/keywordedit.h"
+#include "keywords/composerregistry.h"
+#include "edit/keywordedit.h"
 #include "entry/memorydocument.h"
 #include "samplefiles.h"
 #include "scriptedprompter.h"

@@ -65,7 +65,7 @@ std::vector<LabelMark> withoutEndCommon(std::vector<LabelMark> marks)
 }
 
 // Section lines the analysis found, each with the label it must carry.
-std::vector<LabelMark> analysisMarks(const std::vector<TSubent>& subents)
+std::vector<LabelMark> analysisMarks(const std::vector<SubentStructure>& subents)
 {
     std::vector<LabelMark> marks;
     for (const auto& s : subents) {
@@ -101,7 +101,7 @@ void expectSameBoundaries(const std::string& text, bool isTrans)
     const StructureTree tree = isTrans ? BuildTransTree(doc) : BuildEntryTree(doc);
     EXPECT_EQ(describe(treeMarks(tree)), describe(withoutEndCommon(checked)));
 
-    std::vector<TSubent> subents;
+    std::vector<SubentStructure> subents;
     if (isTrans) {
         const TransAnalysis a = AnalyseTrans(doc, BibKeywordLookup());
         for (const auto& e : a.entries)

@@ -48,8 +48,8 @@ TEST(AreaTable, IdentifiersAreAreaAndPaddedNumberOrEmpty)
     EXPECT_EQ(ComposeIdentifier(0, "", kTransIdentifierRule), "");
     EXPECT_EQ(ComposeIdentifier(0, "1a", kTransIdentifierRule), "");
     EXPECT_EQ(ComposeIdentifier(0, "1000", kTransIdentifierRule), "");
-    EXPECT_STREQ(kTransIdentifierRule.error, "Error in TRANS numnber");
-    EXPECT_STREQ(kEntryIdentifierRule.error, "Error in ENTRY numnber");
+    EXPECT_STREQ(kTransIdentifierRule.error, "Error in TRANS number");
+    EXPECT_STREQ(kEntryIdentifierRule.error, "Error in ENTRY number");
 }
 
 TEST(AreaTable, EntryNumbersAreAnAreaAndFourDigits)

@@ -86,7 +86,7 @@ TEST(NewTransForm, OkIsRefusedForNumberZeroNoNumberOrNoCheckedEntry)
     f.number = "001";
     f.checkAll(false);
     EXPECT_FALSE(f.accept(p));
-    EXPECT_EQ(p.texts(), (std::vector<std::string>{"Attention: File indentifiction is 000", "Error in TRANS numnber",
+    EXPECT_EQ(p.texts(), (std::vector<std::string>{"Attention: File identification is 000", "Error in TRANS number",
                                                    "No selected Entries"}));
 }
 
@@ -99,7 +99,7 @@ TEST(NewTransForm, FilesOfAnotherAreaAreAskedAbout)
     p.answer(Answer::No);
     ASSERT_TRUE(f.accept(p));
     EXPECT_EQ(p.texts(), std::vector<std::string>{
-                             "Entry File Name 30012.EXFdoes not contain Center ID 1. Add file to Exchage File?"});
+                             "Entry File Name 30012.EXFdoes not contain Center ID 1. Add file to Exchange File?"});
     EXPECT_EQ(f.checkedPaths(), std::vector<std::string>{"/e/11681.x4"});
 
     // Names are compared in upper case; answered No for the only file, OK is refused.

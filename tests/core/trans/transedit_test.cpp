@@ -39,7 +39,7 @@ TEST(TransEdit, FindsEntriesByLineAndNumber)
 
 TEST(TransEdit, PositionChoicesNameTheCurrentEntryOrOfferOnlyTheEnd)
 {
-    TTransEntry e;
+    TransEntry e;
     e.entryNumber = "14627";
     ScriptedPrompter p;
     p.choice(1);
@@ -155,7 +155,7 @@ TEST_F(TransEditTest, TakeOutAcceptsOnlyAnEntryNumber)
         ScriptedPrompter p;
         EXPECT_EQ(TakeOutPath(m_dir.string(), bad), std::nullopt) << bad;
         EXPECT_EQ(PlanTakeOut(m_dir.string(), bad, {}, p), std::nullopt);
-        EXPECT_EQ(p.texts(), std::vector<std::string>{"Error in ENTRY numnber"});
+        EXPECT_EQ(p.texts(), std::vector<std::string>{"Error in ENTRY number"});
     }
 }
 
@@ -184,6 +184,6 @@ TEST_F(TransEditTest, TakeOutAsksBeforeReplacingAFile)
     EXPECT_EQ(open->openIndex, 2);
     EXPECT_FALSE(open->replaceOpen);
     EXPECT_EQ(m_prompter.texts(),
-              std::vector<std::string>{"File " + path + " is already opended. Replace its context?"});
+              std::vector<std::string>{"File " + path + " is already opened. Replace its context?"});
     EXPECT_EQ(test::readFile(path), "keep me\n");
 }

@@ -1,7 +1,7 @@
 #include "trans/transfile.h"
 
 #include "entry/memorydocument.h"
-#include "main/documentsave.h"
+#include "workspace/documentsave.h"
 #include "transfixture.h"
 
 using namespace caldera;
