@@ -6,7 +6,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 packages=(g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev libqscintilla2-qt6-dev libqcustomplot-dev
-  libsqlite3-dev libtinyxml2-dev libhunspell-dev hunspell-en-us
+  libsqlite3-dev libtinyxml2-dev nlohmann-json3-dev libhunspell-dev hunspell-en-us
   libquazip1-qt6-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation xvfb xauth libgl-dev desktop-file-utils)
