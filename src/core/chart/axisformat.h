@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,10 @@ public:
 
     [[nodiscard]] std::string format(double value) const;
     [[nodiscard]] const std::string& pattern() const { return m_pattern; }
+    [[nodiscard]] bool scientific() const { return m_scientific; }
+    // Lets the pattern write up to `decimals` decimals (of the mantissa in the
+    // exponent form) where it wrote fewer.
+    void raiseDecimals(int decimals) { m_maxDecimals = std::max(m_maxDecimals, decimals); }
 
 private:
     std::string m_pattern;

@@ -339,7 +339,8 @@ TransAnalysis AnalyseTrans(const TextDocument& doc, const KeywordLookup& isKeywo
                 std::string_view t = FieldText(line, kTextFirst, kTextLast);
                 if (!t.empty() && t.front() == '(')
                     t.remove_prefix(1);
-                entry->firstAuthor = std::string(t.substr(0, t.find(',')));
+                // "(G.R.HENNIG)" holds one name: it ends at the parenthesis.
+                entry->firstAuthor = std::string(Trim(t.substr(0, t.find_first_of(",)"))));
             } else if (key == "REFERENCE" && entry->firstReference.empty()) {
                 std::string_view t = FieldText(line, kTextFirst, kTextLast);
                 if (!t.empty() && t.front() == '(')

@@ -41,8 +41,9 @@ struct RecordStyleState {
 
 // A code string left open for this many records is taken as closed: a missing
 // ")" must not colour the rest of a long text, and the state of any record can
-// be found from a bounded number of records above it.
-inline constexpr int kMaxCodeRecords = 16;
+// be found from a bounded number of records above it. The author lists of large
+// collaborations run over dozens of records and stay code to their ")".
+inline constexpr int kMaxCodeRecords = 200;
 
 // A record whose meaning does not depend on what precedes it: a system
 // identifier (COMMON and DATA only with an integer N1, since a heading row of a

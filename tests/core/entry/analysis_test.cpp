@@ -402,6 +402,32 @@ TEST(TransScan, EntriesAndTree)
     EXPECT_EQ(SyncNodeForLine(t, 25, 0), t.size() - 1);
 }
 
+TEST(TransScan, FirstAuthorOfEachEntry)
+{
+    const struct {
+        const char* author;
+        const char* first;
+    } cases[] = {
+        {"AUTHOR     (G.R.HENNIG)", "G.R.HENNIG"},
+        {"AUTHOR     (J.Smith,K.Jones)", "J.Smith"},
+        {"AUTHOR     (A.Wallner, K.Jones)", "A.Wallner"},
+        {"AUTHOR     (P.Blank ) text", "P.Blank"},
+        {"AUTHOR     NO PARENTHESES", "NO PARENTHESES"},
+    };
+    for (const auto& c : cases) {
+        MemoryDocument doc(std::string("TRANS             R033   20261212\n"
+                                       "ENTRY            R0033   20260101\n"
+                                       "SUBENT        R0033001   20260101\n"
+                                       "BIB                  1          1\n") +
+                           c.author +
+                           "\nENDBIB               1\nNOCOMMON\nENDSUBENT            3\nENDENTRY             1\n"
+                           "ENDTRANS             1\n");
+        const TransAnalysis a = AnalyseTrans(doc, lookup);
+        ASSERT_EQ(a.entries.size(), 1u) << c.author;
+        EXPECT_EQ(a.entries[0].firstAuthor, c.first) << c.author;
+    }
+}
+
 TEST(Robustness, GarbageNeverBreaksTheScan)
 {
     std::string junk;

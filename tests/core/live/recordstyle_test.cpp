@@ -209,6 +209,32 @@ TEST(StyleAnchors, StateOfAnyLineEqualsTheWalkFromTheTop)
     EXPECT_GT(files, 40);
 }
 
+// A collaboration's author list runs over 29 records: each is code to the
+// closing parenthesis, coloured from the anchor as from the top.
+TEST(StyleAnchors, LongAuthorListIsCodeToItsEnd)
+{
+    const std::vector<std::string> text = lines(CALDERA_EXFOR_DIR "/large/23327.x4");
+    const RecordSource source = sourceOf(text);
+    StyleAnchors anchors;
+    anchors.rebuild(static_cast<int>(text.size()), source);
+    const std::vector<RecordStyleState> expected = sequential(text);
+    int authorRecords = 0;
+    for (int k = 1; k <= static_cast<int>(text.size()); ++k) {
+        const RecordStyleState state = anchors.stateAt(k, source);
+        ASSERT_EQ(state, expected[static_cast<size_t>(k - 1)]) << "line " << k;
+        const std::string& record = text[static_cast<size_t>(k - 1)];
+        if (record.starts_with("AUTHOR") || (authorRecords > 0 && record.starts_with("          "))) {
+            const std::string m = mask(record, state).substr(11, 55);
+            const size_t end = record.substr(0, 66).find_last_not_of(' ') - 11;
+            EXPECT_EQ(m.substr(0, end + 1), std::string(end + 1, 'C')) << "line " << k;
+            ++authorRecords;
+        } else if (authorRecords > 0) {
+            break;
+        }
+    }
+    EXPECT_EQ(authorRecords, 29);
+}
+
 // Edits keep the anchors as a fresh reading of the text would find them.
 TEST(StyleAnchors, EditsKeepTheIndexOfAFreshReading)
 {
