@@ -1,12 +1,9 @@
 #include "office/officeservice.h"
 
 #include "entry/prompter.h"
+#include "entry/textfile.h"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace caldera {
 
@@ -29,29 +26,11 @@ bool IsValidSheetName(std::string_view name)
 template <class Write>
 bool OfficeService::writeAtomic(const std::string& path, Write write)
 {
-    const fs::path target(path);
-    const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string tmp = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(tmp.data());
-    if (fd < 0)
-        return false;
-    std::error_code ec;
-    const auto st = fs::status(target, ec);
-    if (!ec && fs::exists(st))
-        fs::permissions(tmp, st.permissions(), ec);
-    else
-        ::fchmod(fd, 0644);
-    ::close(fd);
+    // The one atomic write of the program: links written through, the mode
+    // of what is replaced or the umask's, synced before the rename.
     std::string error;
-    if (!write(tmp, error)) {
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    return true;
+    return WriteFileAtomic(
+        path, [&](int, const std::string& tmp, std::string& err) { return write(tmp, err); }, error);
 }
 
 bool OfficeService::ConnectWord()

@@ -75,7 +75,7 @@ public:
     [[nodiscard]] Prompter& prompter() { return m_prompter; }
 
 private:
-    // Writes through `write` into a temporary file beside `path`, then renames.
+    // Writes through `write` into the temporary file of an atomic write of `path`.
     template <class Write>
     bool writeAtomic(const std::string& path, Write write);
 

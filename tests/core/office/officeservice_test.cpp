@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 using namespace caldera;
 using caldera::test::MemoryOfficeFiles;
 using caldera::test::ScriptedPrompter;
@@ -113,6 +115,37 @@ TEST(OfficeService, SavingIntoAReadOnlyFolderFails)
     ASSERT_TRUE(o.service.NewWorkbook("Sheet 1"));
     EXPECT_FALSE(o.service.SaveWorkbook(d.file("x.xlsx")));
     EXPECT_EQ(o.prompter.texts(), (Strings{"File Saving Error", "File Saving Error"}));
+}
+
+// Exports write as every save does: through a link to its target, with the
+// mode of the file replaced or the umask's for a new one.
+TEST(OfficeService, ExportsWriteThroughLinksWithTheUsualModes)
+{
+    Office o;
+    Dir d;
+    fs::create_directories(d.path() / "real");
+    const std::string real = d.file("real/table.docx");
+    WordDocument old;
+    old.addParagraph("old");
+    o.files.putDocument(real, old);
+    ::chmod(real.c_str(), 0640);
+    fs::create_symlink("real/table.docx", d.path() / "link.docx");
+    ASSERT_TRUE(o.service.NewWordDocument());
+    o.service.currentDocument()->addParagraph("new");
+    o.prompter.answer(Answer::Yes);
+    ASSERT_TRUE(o.service.CloseWordDocument(true, d.file("link.docx")));
+    EXPECT_TRUE(fs::is_symlink(d.path() / "link.docx"));
+    EXPECT_EQ(o.files.document(real)->lines(), Strings{"new"});
+    EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+    const mode_t before = ::umask(077);
+    ASSERT_TRUE(o.service.NewWorkbook("Sheet 1"));
+    ASSERT_TRUE(o.service.SaveWorkbook(d.file("new.xlsx")));
+    ::umask(before);
+    EXPECT_EQ(fs::status(d.file("new.xlsx")).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(d.entries(), 3u) << "no temporary file left";
 }
 
 TEST(OfficeService, WorkbookSheetsSelectionAndSave)
