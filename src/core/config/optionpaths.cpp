@@ -1,4 +1,5 @@
 #include "config/optionpaths.h"
+#include "config/documentsfolder.h"
 
 #include "config/settings.h"
 #include "entry/prompter.h"
@@ -68,7 +69,7 @@ DirectoryRows DirectoryRowsFromSettings(const Settings& s)
     DirectoryRows rows;
     for (int r = 0; r < kDirectoryRows; ++r) {
         const std::string& v = rowValue(s, r);
-        rows[static_cast<std::size_t>(r)] = isFolder(v) ? WithoutTrailingSeparator(v) : s.paths.programDir;
+        rows[static_cast<std::size_t>(r)] = isFolder(v) ? WithoutTrailingSeparator(v) : DocumentsFolder();
     }
     return rows;
 }

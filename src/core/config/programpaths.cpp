@@ -1,4 +1,5 @@
 #include "config/programpaths.h"
+#include "config/documentsfolder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -40,6 +41,22 @@ std::string ConfigFolder()
     if (const std::string xdg = env("XDG_CONFIG_HOME"); !xdg.empty())
         return withSlash(xdg) + "caldera/";
     return withSlash(env("HOME")) + ".config/caldera/";
+}
+
+std::string DocumentsFolder()
+{
+    const auto folder = [](const std::string& dir) {
+        std::error_code ec;
+        return !dir.empty() && std::filesystem::is_directory(dir, ec);
+    };
+    if (const std::string xdg = env("XDG_DOCUMENTS_DIR"); folder(xdg))
+        return withSlash(xdg);
+    const std::string home = env("HOME");
+    if (folder(withSlash(home) + "Documents"))
+        return withSlash(home) + "Documents/";
+    if (folder(home))
+        return withSlash(home);
+    return "/";
 }
 
 ProgramPaths MakeProgramPaths(const std::string& programDir, const std::string& configDir)

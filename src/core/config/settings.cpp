@@ -1,4 +1,5 @@
 #include "config/settings.h"
+#include "config/documentsfolder.h"
 
 #include "config/inifile.h"
 #include "entry/textfile.h"
@@ -149,12 +150,13 @@ Settings Settings::Defaults(const ProgramPaths& paths)
 {
     Settings s;
     s.paths = paths;
-    s.lastOpenCatalog = paths.programDir;
-    s.lastTransCatalog = paths.programDir;
-    s.lastEntryForTransCatalog = paths.programDir;
-    s.dataImportCatalog = paths.programDir;
-    s.dataExportCatalog = paths.programDir;
-    s.imageCatalog = paths.programDir;
+    // Dialogs start where the user keeps files, never in the program's folder.
+    s.lastOpenCatalog = DocumentsFolder();
+    s.lastTransCatalog = DocumentsFolder();
+    s.lastEntryForTransCatalog = DocumentsFolder();
+    s.dataImportCatalog = DocumentsFolder();
+    s.dataExportCatalog = DocumentsFolder();
+    s.imageCatalog = DocumentsFolder();
     for (int i = 0; i < kShowOptionCount; ++i)
         s.showButtons[static_cast<size_t>(i)] = !hiddenAtStart(i);
     s.showToolbars.fill(true);
@@ -168,9 +170,9 @@ void LoadSettings(Settings& s, const ProgramPaths& paths)
     s = Settings::Defaults(paths);
     const IniFile ini = readExisting(paths.iniFile);
 
-    // [Catalog]: folders that have gone fall back to the program folder, the TRANS
-    // folders to the (already corrected) entry folder.
-    const std::string& prog = paths.programDir;
+    // [Catalog]: folders that have gone fall back to the documents folder, the
+    // TRANS folders to the (already corrected) entry folder.
+    const std::string prog = DocumentsFolder();
     auto folderOr = [&](const char* key, const std::string& fallback) {
         const std::string v = ini.readString(kCatalog, key, fallback);
         return folderExists(v) ? v : fallback;

@@ -1,4 +1,5 @@
 #include "config/optionpaths.h"
+#include "config/documentsfolder.h"
 #include "config/settings.h"
 #include "config/toolbarbuttons.h"
 #include "scriptedprompter.h"
@@ -47,7 +48,7 @@ TEST_F(DirectorySetsTest, RowsShowSettingsWithoutTheSeparatorOrTheProgramFolder)
     const DirectoryRows rows = DirectoryRowsFromSettings(s);
     EXPECT_EQ(rows[0], dir("entries"));
     EXPECT_EQ(rows[1], dir("trans"));
-    EXPECT_EQ(rows[2], s.paths.programDir);
+    EXPECT_EQ(rows[2], DocumentsFolder());
     EXPECT_EQ(rows[2].back(), '/');
     // The root folder stays a folder.
     s.lastOpenCatalog = "/";

@@ -1,4 +1,5 @@
 #include "config/inifile.h"
+#include "config/documentsfolder.h"
 #include "config/pathrules.h"
 #include "config/reopenlist.h"
 #include "config/settings.h"
@@ -86,8 +87,10 @@ TEST_F(SettingsTest, NoFileGivesEveryDefault)
     Settings s;
     LoadSettings(s, m_paths);
     EXPECT_EQ(s, Settings::Defaults(m_paths));
-    EXPECT_EQ(s.lastOpenCatalog, m_paths.programDir);
-    EXPECT_EQ(s.lastTransCatalog, m_paths.programDir);
+    // File dialogs start in the documents folder, never in the program's.
+    EXPECT_EQ(s.lastOpenCatalog, DocumentsFolder());
+    EXPECT_EQ(s.lastTransCatalog, DocumentsFolder());
+    EXPECT_NE(s.lastOpenCatalog, m_paths.programDir);
     EXPECT_TRUE(s.openFiles.empty());
     EXPECT_TRUE(s.entryRegim);
     EXPECT_EQ(s.fontName, "Courier New");
@@ -182,11 +185,11 @@ TEST_F(SettingsTest, CatalogFallbacks)
              "Last Entry for Trans Catalog=" + trans + "\nImage Catalog=/gone/too/\n");
     Settings s;
     LoadSettings(s, m_paths);
-    EXPECT_EQ(s.lastOpenCatalog, m_paths.programDir);
-    EXPECT_EQ(s.lastTransCatalog, m_paths.programDir);  // missing: the corrected entry folder
+    EXPECT_EQ(s.lastOpenCatalog, DocumentsFolder());
+    EXPECT_EQ(s.lastTransCatalog, DocumentsFolder());  // missing: the corrected entry folder
     EXPECT_EQ(s.lastEntryForTransCatalog, trans);
-    EXPECT_EQ(s.dataImportCatalog, m_paths.programDir);
-    EXPECT_EQ(s.dataExportCatalog, m_paths.programDir);
+    EXPECT_EQ(s.dataImportCatalog, DocumentsFolder());
+    EXPECT_EQ(s.dataExportCatalog, DocumentsFolder());
     EXPECT_EQ(s.imageCatalog, "/gone/too/");             // taken as read
 
     const std::string entries = folder("entries");
