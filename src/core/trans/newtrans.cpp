@@ -108,6 +108,11 @@ std::optional<std::string> BuildNewTransText(std::string_view identifier, const 
                 return std::nullopt;
             continue;
         }
+        if (LooksBinary(bytes)) {
+            if (!prompter.confirm(NotTextMessage(p) + " Continue without it?"))
+                return std::nullopt;
+            continue;
+        }
         LineEnding e = LineEnding::CrLf;
         std::vector<std::string> records = TextRecords(bytes, &e);
         if (!ending && bytes.find('\n') != std::string::npos)

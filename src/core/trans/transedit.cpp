@@ -77,6 +77,10 @@ int AddEntryFiles(TextDocument& doc, int line, const std::vector<std::string>& p
             prompter.error("Error Of ENTRY add " + p);
             break;
         }
+        if (LooksBinary(bytes)) {
+            prompter.error(NotTextMessage(p));
+            break;
+        }
         const std::vector<std::string> records = TextRecords(bytes);
         doc.insertLines(line, records);
         line += static_cast<int>(records.size());

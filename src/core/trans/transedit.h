@@ -33,7 +33,8 @@ enum class AddPosition { AfterCurrent, BeforeCurrent, EndOfTrans };
 
 // "Add Entry": the records of each file inserted at `line`, one file after
 // the other, as one undo step. A file that cannot be read gives "Error Of
-// ENTRY add " + path and the files after it are skipped; what was inserted
+// ENTRY add " + path, a file that is not text the refusal of Open; the files
+// after either are skipped; what was inserted
 // stays. Returns the number of files handled (the failed one included).
 int AddEntryFiles(TextDocument& doc, int line, const std::vector<std::string>& paths, Prompter& prompter);
 

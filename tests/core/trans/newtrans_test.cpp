@@ -152,6 +152,19 @@ TEST_F(NewTransTest, UnreadableFileStopsBeforeAnythingIsWritten)
     EXPECT_FALSE(WriteNewTrans(target, "3001", files, m_prompter));
     EXPECT_EQ(test::readFile(target), "old text\n");
     EXPECT_TRUE(m_prompter.scriptDone());
+
+    // A binary file is refused as Open refuses it: No stops, Yes leaves it out.
+    const std::string binary = write("sheet.xlsx", std::string("PK\x03\x04\0\0binary", 12));
+    const std::vector<std::string> withBinary = {files[0], binary};
+    m_prompter.answer(Answer::Yes); // replace it
+    m_prompter.answer(Answer::No);  // continue?
+    EXPECT_FALSE(WriteNewTrans(target, "3001", withBinary, m_prompter));
+    EXPECT_EQ(m_prompter.texts().back(), NotTextMessage(binary) + " Continue without it?");
+    EXPECT_EQ(test::readFile(target), "old text\n");
+    m_prompter.answer(Answer::Yes);
+    m_prompter.answer(Answer::Yes);
+    ASSERT_TRUE(WriteNewTrans(target, "3001", withBinary, m_prompter));
+    EXPECT_EQ(test::readFile(target).find("binary"), std::string::npos);
 }
 
 TEST_F(NewTransTest, AFailedWriteIsReported)

@@ -87,6 +87,16 @@ TEST_F(TransEditTest, AddEntryFilesKeepsWhatWasInsertedBeforeAFailure)
     const int handled = AddEntryFiles(doc, 1337, {a, b, gone, a}, m_prompter);
     EXPECT_EQ(handled, 3);
     EXPECT_EQ(m_prompter.texts(), std::vector<std::string>{"Error Of ENTRY add " + gone});
+    // A binary file is refused as Open refuses it, and stops the same way.
+    {
+        MemoryDocument other = prelim();
+        const std::string binary = write("b.xlsx", std::string("PK\x03\x04\0\0binary", 12));
+        m_prompter.clear();
+        EXPECT_EQ(AddEntryFiles(other, 1337, {binary, a}, m_prompter), 1);
+        EXPECT_EQ(m_prompter.texts(), std::vector<std::string>{NotTextMessage(binary)});
+        EXPECT_EQ(other.text(), prelim().text());
+        m_prompter.clear();
+    }
     EXPECT_EQ(doc.line(1337), "ENTRY            99001   20261212");
     EXPECT_EQ(doc.line(1339), "ENTRY            99003");
     EXPECT_EQ(doc.line(1340), "ENDENTRY");

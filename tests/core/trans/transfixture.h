@@ -1,6 +1,7 @@
 #pragma once
 
 #include "samplefiles.h"
+#include "entry/textfile.h"
 #include "scriptedprompter.h"
 
 #include <gtest/gtest.h>
