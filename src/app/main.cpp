@@ -21,18 +21,48 @@
 #include <QSplashScreen>
 #include <QThread>
 
-int main(int argc, char** argv)
+#include <string_view>
+
+namespace {
+
+void describeCommandLine(QCommandLineParser& options)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromLatin1(caldera::kApplicationTitle));
-    QApplication::setApplicationVersion(QStringLiteral(CALDERA_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("caldera"));
-    QCommandLineParser options;
+    QCoreApplication::setApplicationName(QString::fromLatin1(caldera::kApplicationTitle));
+    QCoreApplication::setApplicationVersion(QStringLiteral(CALDERA_VERSION));
     options.setApplicationDescription(QStringLiteral("Compilation of nuclear reaction data in the EXFOR format"));
     options.addHelpOption();
     options.addVersionOption();
     options.addPositionalArgument(QStringLiteral("files"), QStringLiteral("EXFOR files to open"),
                                   QStringLiteral("[FILE...]"));
+}
+
+// --help and --version answer on a terminal without a display: they are
+// handled before the window system is opened.
+void answerWithoutWindows(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (a == "--")
+            return;
+        if (a == "-h" || a == "--help" || a == "--help-all" || a == "-v" || a == "--version") {
+            QCoreApplication app(argc, argv);
+            QCommandLineParser options;
+            describeCommandLine(options);
+            options.process(app); // prints and exits
+            return;
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    answerWithoutWindows(argc, argv);
+    QApplication app(argc, argv);
+    QApplication::setDesktopFileName(QStringLiteral("caldera"));
+    QCommandLineParser options;
+    describeCommandLine(options);
     options.process(app);
 
     QSplashScreen splash(caldera::CalderaPicture(400, 200));

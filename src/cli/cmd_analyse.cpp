@@ -31,14 +31,12 @@ void printDiagnostics(const std::vector<caldera::SubentStructure>& subs, std::os
     }
 }
 
-int analyse(const std::vector<std::string>& args)
+int analyse(const caldera::cli::Arguments& args)
 {
-    if (args.empty()) {
-        std::cerr << "usage: caldera-tools analyse FILE...\n";
-        return 2;
-    }
+    if (args.operands.empty())
+        return caldera::cli::RefuseUsage(caldera::cli::CommandNamed("analyse"), "no file given");
     int rc = 0;
-    for (const auto& path : args) {
+    for (const auto& path : args.operands) {
         std::string text, error;
         if (!caldera::ReadTextFile(path, text, error)) {
             std::cerr << "caldera-tools analyse: cannot read " << error << "\n";
@@ -68,6 +66,6 @@ int analyse(const std::vector<std::string>& args)
     return rc;
 }
 
-const caldera::cli::Registration reg("analyse", "analyse FILE...      structure tree and subentry diagnostics", analyse);
+const caldera::cli::Registration reg({"analyse", "analyse FILE...", "structure tree and subentry diagnostics", {}, analyse});
 
 } // namespace

@@ -107,8 +107,9 @@ int codeLists(const std::vector<std::string>& args)
     return 0;
 }
 
-int dict(const std::vector<std::string>& args)
+int dict(const caldera::cli::Arguments& given)
 {
+    const std::vector<std::string>& args = given.operands;
     if (args.empty()) {
         std::cerr << kUsage;
         return 2;
@@ -126,6 +127,8 @@ int dict(const std::vector<std::string>& args)
     return 2;
 }
 
-const caldera::cli::Registration reg("dict", "dict import|list|find|codelists  dictionary store: build, list, search, REACTION code lists", dict);
+const caldera::cli::Registration reg({"dict",
+                                      "dict import SOURCE [OUT] | list NNN [STORE] | find NNN TEXT [STORE] | codelists STORE DIR",
+                                      "dictionary store: build, list, search, REACTION code lists", {}, dict});
 
 } // namespace

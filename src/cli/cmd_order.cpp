@@ -9,15 +9,13 @@
 
 namespace {
 
-int order(const std::vector<std::string>& args)
+int order(const caldera::cli::Arguments& args)
 {
-    if (args.size() != 1) {
-        std::cerr << "usage: caldera-tools order FILE\n";
-        return 2;
-    }
+    if (args.operands.size() != 1)
+        return caldera::cli::RefuseUsage(caldera::cli::CommandNamed("order"), "one file expected");
     if (!caldera::cli::InstallClockFromEnvironment())
         return 2;
-    const std::string& path = args.front();
+    const std::string& path = args.operands.front();
     std::string text, error;
     if (!caldera::ReadTextFile(path, text, error)) {
         std::cerr << "caldera-tools order: cannot read " << error << "\n";
@@ -30,6 +28,6 @@ int order(const std::vector<std::string>& args)
     return 0;
 }
 
-const caldera::cli::Registration reg("order", "order FILE           number the records, write FILE.ord", order);
+const caldera::cli::Registration reg({"order", "order FILE", "number the records, write FILE.ord", {}, order});
 
 } // namespace

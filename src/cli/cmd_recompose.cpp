@@ -29,15 +29,13 @@ void printRecords(const char* mark, const std::vector<std::string>& records)
         std::cout << mark << r << "\n";
 }
 
-int recompose(const std::vector<std::string>& args)
+int recompose(const caldera::cli::Arguments& args)
 {
-    if (args.empty()) {
-        std::cerr << "usage: caldera-tools recompose FILE...\n";
-        return 2;
-    }
+    if (args.operands.empty())
+        return caldera::cli::RefuseUsage(caldera::cli::CommandNamed("recompose"), "no file given");
     bool changed = false;
     bool unreadable = false;
-    for (const auto& path : args) {
+    for (const auto& path : args.operands) {
         std::string text, error;
         if (!caldera::ReadTextFile(path, text, error)) {
             std::cerr << "caldera-tools recompose: cannot read " << error << "\n";
@@ -61,7 +59,7 @@ int recompose(const std::vector<std::string>& args)
     return changed ? 1 : 0;
 }
 
-const caldera::cli::Registration reg("recompose", "recompose FILE...   blocks EDIT + OK would write differently",
-                                     recompose);
+const caldera::cli::Registration reg({"recompose", "recompose FILE...",
+                                      "blocks EDIT + OK would write differently", {}, recompose});
 
 } // namespace

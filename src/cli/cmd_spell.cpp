@@ -26,18 +26,12 @@ public:
     std::map<std::string, int> counts;
 };
 
-int spell(const std::vector<std::string>& args)
+int spell(const caldera::cli::Arguments& args)
 {
-    std::vector<std::string> files = args;
-    std::string wordList = caldera::DefaultProgramPaths().spellWords;
-    if (files.size() >= 2 && files[0] == "--words") {
-        wordList = files[1];
-        files.erase(files.begin(), files.begin() + 2);
-    }
-    if (files.empty()) {
-        std::cerr << "usage: caldera-tools spell [--words LIST] FILE...\n";
-        return 2;
-    }
+    const std::vector<std::string>& files = args.operands;
+    const std::string wordList = args.has("--words") ? args.value("--words") : caldera::DefaultProgramPaths().spellWords;
+    if (files.empty())
+        return caldera::cli::RefuseUsage(caldera::cli::CommandNamed("spell"), "no file given");
     std::string error;
     auto speller = caldera::HunspellSpeller::Open(caldera::HunspellSpeller::DictionaryFolders(), wordList, error);
     if (!speller) {
@@ -64,6 +58,7 @@ int spell(const std::vector<std::string>& args)
     return rc;
 }
 
-const caldera::cli::Registration reg("spell", "spell [--words LIST] FILE...  unknown words of the BIB texts", spell);
+const caldera::cli::Registration reg({"spell", "spell [--words LIST] FILE...", "unknown words of the BIB texts",
+                                      {{"--words", "LIST", "the EXFOR word list (default: the program's)"}}, spell});
 
 } // namespace

@@ -11,14 +11,12 @@
 
 namespace {
 
-int transcheck(const std::vector<std::string>& given)
+int transcheck(const caldera::cli::Arguments& given)
 {
-    std::vector<std::string> args = given;
-    const std::string dictPath = caldera::cli::TakeDictionaryOption(args);
-    if (args.size() != 2) {
-        std::cerr << "usage: caldera-tools transcheck [--dictionary PATH] FILE BASE\n";
-        return 2;
-    }
+    const std::vector<std::string>& args = given.operands;
+    const std::string dictPath = given.value("--dictionary");
+    if (args.size() != 2)
+        return caldera::cli::RefuseUsage(caldera::cli::CommandNamed("transcheck"), "a file and a base name expected");
     const std::string& path = args[0];
     std::string text, error;
     if (!caldera::ReadTextFile(path, text, error)) {
@@ -35,8 +33,8 @@ int transcheck(const std::vector<std::string>& given)
     return 0;
 }
 
-const caldera::cli::Registration reg("transcheck",
-                                     "transcheck [--dictionary PATH] FILE BASE  check the records, write BASE.xml",
-                                     transcheck);
+const caldera::cli::Registration reg({"transcheck", "transcheck [--dictionary PATH] FILE BASE",
+                                      "check the records, write BASE.xml", {caldera::cli::DictionaryOption()},
+                                      transcheck});
 
 } // namespace

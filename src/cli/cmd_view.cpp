@@ -10,14 +10,12 @@
 
 namespace {
 
-int view(const std::vector<std::string>& given)
+int view(const caldera::cli::Arguments& given)
 {
-    std::vector<std::string> args = given;
-    const std::string dictPath = caldera::cli::TakeDictionaryOption(args);
-    if (args.size() != 2) {
-        std::cerr << "usage: caldera-tools view [--dictionary PATH] FILE OUT.htm\n";
-        return 2;
-    }
+    const std::vector<std::string>& args = given.operands;
+    const std::string dictPath = given.value("--dictionary");
+    if (args.size() != 2)
+        return caldera::cli::RefuseUsage(caldera::cli::CommandNamed("view"), "a file and an output page expected");
     std::string text, error;
     if (!caldera::ReadTextFile(args[0], text, error)) {
         std::cerr << "caldera-tools view: cannot read " << error << "\n";
@@ -32,6 +30,7 @@ int view(const std::vector<std::string>& given)
     return 0;
 }
 
-const caldera::cli::Registration reg("view", "view [--dictionary PATH] FILE OUT.htm  write a readable HTML page", view);
+const caldera::cli::Registration reg({"view", "view [--dictionary PATH] FILE OUT.htm", "write a readable HTML page",
+                                      {caldera::cli::DictionaryOption()}, view});
 
 } // namespace

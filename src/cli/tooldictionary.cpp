@@ -19,17 +19,9 @@ std::string ProgramFolder()
     return ec ? std::string(".") : exe.parent_path().string();
 }
 
-std::string TakeDictionaryOption(std::vector<std::string>& args)
+OptionSpec DictionaryOption()
 {
-    std::string path;
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--dictionary" && i + 1 < args.size()) {
-            path = args[i + 1];
-            args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
-            break;
-        }
-    }
-    return path;
+    return {"--dictionary", "PATH", "dictionary store or DANIEL backup (default: the program's store)"};
 }
 
 std::unique_ptr<MemoryCodeDictionary> LoadToolDictionary(const std::string& explicitPath, const char* command)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "command.h"
+
 #include "tools/codedictionary.h"
 
 #include <memory>
@@ -17,7 +19,7 @@ std::string ProgramFolder();
 // when none can be read: the code checks are then skipped.
 std::unique_ptr<MemoryCodeDictionary> LoadToolDictionary(const std::string& explicitPath, const char* command);
 
-// Takes "--dictionary PATH" out of args.
-std::string TakeDictionaryOption(std::vector<std::string>& args);
+// "--dictionary PATH" of the commands that read the dictionaries.
+[[nodiscard]] OptionSpec DictionaryOption();
 
 } // namespace caldera::cli

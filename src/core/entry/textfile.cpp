@@ -98,7 +98,7 @@ void syncFolder(const fs::path& dir)
 } // namespace
 
 bool WriteFileAtomic(const std::string& path, const AtomicFiller& fill, std::string& error,
-                     const std::string& backupPath)
+                     const std::string& backupPath, DiskSync sync)
 {
     const fs::path target(WriteTargetOf(path));
     const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
@@ -118,7 +118,7 @@ bool WriteFileAtomic(const std::string& path, const AtomicFiller& fill, std::str
     if (!fill(fd, tmpl, fillError))
         return fail(fillError);
     // Any descriptor of the file flushes what every writer put in it.
-    if (::fsync(fd) != 0)
+    if (sync == DiskSync::Now && ::fsync(fd) != 0)
         return fail(std::strerror(errno));
     struct stat old {};
     if (::stat(target.c_str(), &old) == 0) {
@@ -150,12 +150,13 @@ bool WriteFileAtomic(const std::string& path, const AtomicFiller& fill, std::str
         ::unlink(tmpl.c_str());
         return false;
     }
-    syncFolder(dir);
+    if (sync == DiskSync::Now)
+        syncFolder(dir);
     return true;
 }
 
 bool WriteFileAtomic(const std::string& path, std::string_view data, std::string& error,
-                     const std::string& backupPath)
+                     const std::string& backupPath, DiskSync sync)
 {
     return WriteFileAtomic(
         path,
@@ -173,7 +174,35 @@ bool WriteFileAtomic(const std::string& path, std::string_view data, std::string
             }
             return true;
         },
-        error, backupPath);
+        error, backupPath, sync);
+}
+
+bool SyncFileSystems(const std::vector<std::string>& folders, std::string& error)
+{
+    std::vector<dev_t> synced;
+    for (const auto& folder : folders) {
+        const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+        struct stat st {};
+        if (fd < 0 || ::fstat(fd, &st) != 0) {
+            error = folder + ": " + std::strerror(errno);
+            if (fd >= 0)
+                ::close(fd);
+            return false;
+        }
+        bool done = false;
+        for (dev_t d : synced)
+            done = done || d == st.st_dev;
+        const bool ok = done || ::syncfs(fd) == 0;
+        const int syncErrno = errno;
+        ::close(fd);
+        if (!ok) {
+            error = folder + ": " + std::strerror(syncErrno);
+            return false;
+        }
+        if (!done)
+            synced.push_back(st.st_dev);
+    }
+    return true;
 }
 
 } // namespace caldera

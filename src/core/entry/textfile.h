@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace caldera {
 
@@ -26,11 +27,18 @@ using AtomicFiller = std::function<bool(int fd, const std::string& path, std::st
 // link is written through: its target is replaced, the link stays. A replaced
 // file keeps its permission bits (and owner and group where allowed); a new
 // file gets the usual mode under the umask. When backupPath is given and the
-// target exists, the old file is kept there first.
+// target exists, the old file is kept there first. DiskSync::Deferred leaves
+// out both syncs: for batches of many files that end with SyncFileSystems.
+enum class DiskSync { Now, Deferred };
 [[nodiscard]] bool WriteFileAtomic(const std::string& path, const AtomicFiller& fill, std::string& error,
-                                   const std::string& backupPath = {});
+                                   const std::string& backupPath = {}, DiskSync sync = DiskSync::Now);
 [[nodiscard]] bool WriteFileAtomic(const std::string& path, std::string_view data, std::string& error,
-                                   const std::string& backupPath = {});
+                                   const std::string& backupPath = {}, DiskSync sync = DiskSync::Now);
+
+// Flushes to disk everything written on the file systems that hold these
+// folders, once per file system. False, with error naming the folder, when a
+// folder cannot be opened or its file system not synced.
+[[nodiscard]] bool SyncFileSystems(const std::vector<std::string>& folders, std::string& error);
 
 // The file a write to path really replaces: path itself, or the end of the
 // chain of symbolic links it starts (relative links taken from their folder).

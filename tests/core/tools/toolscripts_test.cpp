@@ -168,6 +168,16 @@ TEST_F(ToolScripts, RunnerPassesArgumentsUntouchedAndReportsLaunchFailure)
     EXPECT_FALSE(m_runner.run((m_dir / "plain.txt").string(), {}).started);
 }
 
+namespace {
+// The exit status check gives for a result: 1 when it counts errors, else 0.
+int exitForResult(const std::string& result)
+{
+    const auto at = result.find("# of errors");
+    const auto digits = result.find_first_of("0123456789", at);
+    return at != std::string::npos && digits != std::string::npos && result[digits] != '0' ? 1 : 0;
+}
+} // namespace
+
 TEST_F(ToolScripts, CheckCommandRunsOnEverySampleFile)
 {
     std::vector<fs::path> samples = {kExfor / "trans" / "prelim.1470", kExfor / "large" / "23327.x4"};
@@ -178,8 +188,9 @@ TEST_F(ToolScripts, CheckCommandRunsOnEverySampleFile)
         fs::copy_file(src, file, fs::copy_options::overwrite_existing);
         const auto r = m_runner.run((kProgram / "caldera-tools").string(), {"check", file.string()});
         ASSERT_TRUE(r.started) << r.error;
-        EXPECT_EQ(r.exitCode, 0) << src;
-        EXPECT_NE(readFile(file.string() + ".err").find(" Tape statistics"), std::string::npos) << src;
+        const std::string result = readFile(file.string() + ".err");
+        EXPECT_NE(result.find(" Tape statistics"), std::string::npos) << src;
+        EXPECT_EQ(r.exitCode, exitForResult(result)) << src;
     }
 }
 
@@ -194,7 +205,7 @@ TEST_F(ToolScripts, CheckCommandTakesSeveralFiles)
     ::setenv("CALDERA_TODAY", "20261212", 1);
     const auto together = m_runner.run((kProgram / "caldera-tools").string(), args);
     ASSERT_TRUE(together.started) << together.error;
-    EXPECT_EQ(together.exitCode, 1);
+    EXPECT_EQ(together.exitCode, 2); // an input could not be read
     EXPECT_FALSE(fs::exists(m_dir / "missing.x4.err"));
     for (size_t i = 1; i < args.size(); ++i) {
         if (i == 2)
@@ -202,8 +213,9 @@ TEST_F(ToolScripts, CheckCommandTakesSeveralFiles)
         const std::string joint = readFile(args[i] + ".err");
         fs::remove(args[i] + ".err");
         const auto alone = m_runner.run((kProgram / "caldera-tools").string(), {"check", args[i]});
-        EXPECT_EQ(alone.exitCode, 0);
-        EXPECT_EQ(joint, readFile(args[i] + ".err")) << args[i];
+        const std::string result = readFile(args[i] + ".err");
+        EXPECT_EQ(alone.exitCode, exitForResult(result)) << args[i];
+        EXPECT_EQ(joint, result) << args[i];
     }
     ::unsetenv("CALDERA_TODAY");
 }
