@@ -1,6 +1,7 @@
 #include "datatable/sectioninput.h"
 
 #include "datatable/datatable.h"
+#include "entry/numbertext.h"
 #include "datatable/sectionreader.h"
 #include "datatable/sectionwriter.h"
 #include "entry/memorydocument.h"
@@ -10,6 +11,7 @@
 #include "entry/textdocument.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace caldera {
 
@@ -194,12 +196,52 @@ void keepEndCount(std::vector<std::string>& records, const std::vector<std::stri
     records.back() = LeftJustify(RecordHead(records.back()), kHeadLast) + RightJustify(count, kN1Last - kN1First + 1);
 }
 
+// Whether two records of a section say the same: every 11-column field the
+// same text, or the same number written another way.
+bool sameFields(std::string_view a, std::string_view b)
+{
+    constexpr int kFields = 6;
+    for (int f = 0; f < kFields; ++f) {
+        const int first = 1 + f * kFieldWidth;
+        const std::string_view x = Trim(FieldText(a, first, first + kFieldWidth - 1));
+        const std::string_view y = Trim(FieldText(b, first, first + kFieldWidth - 1));
+        if (x == y)
+            continue;
+        const std::optional<double> nx = ParseNumber(x);
+        const std::optional<double> ny = ParseNumber(y);
+        if (!nx || !ny || *nx != *ny)
+            return false;
+    }
+    return true;
+}
+
+// A rewritten record that says what the original record in its place says
+// takes the original's bytes, so an edit changes only the records it touched.
+// Places are matched from the start and, after rows were added or removed,
+// from the end.
+void keepUnchangedRecords(std::vector<std::string>& records, const std::vector<std::string>& original)
+{
+    const size_t n = records.size();
+    const size_t m = original.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i < m && sameFields(records[i], original[i])) {
+            records[i] = original[i];
+        } else if (n - i <= m) {
+            const std::string& fromEnd = original[m - (n - i)];
+            if (sameFields(records[i], fromEnd))
+                records[i] = fromEnd;
+        }
+    }
+}
+
 } // namespace
 
+// Records whose values did not change keep their bytes.
 std::vector<std::string> EditedDataRecords(const DataTable& table, const std::vector<std::string>& original)
 {
     std::vector<std::string> records = DataSectionLines(table, true);
     keepEndCount(records, original);
+    keepUnchangedRecords(records, original);
     return records;
 }
 
@@ -216,6 +258,7 @@ std::vector<std::string> EditedCommonRecords(const DataTable& table, const std::
         prompter.information(CommonColumnsLeftOutText(leftOut));
     std::vector<std::string> records = CommonSectionLines(fields);
     keepEndCount(records, original);
+    keepUnchangedRecords(records, original);
     return records;
 }
 

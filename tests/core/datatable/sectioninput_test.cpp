@@ -3,6 +3,7 @@
 #include "datatable/datatable.h"
 #include "datatable/sectioninput.h"
 #include "datatable/sectionwriter.h"
+#include "datatable/tableedit.h"
 #include "entry/analysis.h"
 #include "entry/memorydocument.h"
 #include "entry/record.h"
@@ -145,6 +146,40 @@ TEST(DataSaveChoices, NodataBecomesASectionAndTheSubentryStaysSound)
     EXPECT_EQ(a.subents.size(), after.subents.size());
 }
 
+// EDIT of one value rewrites only its record: headings, units, empty
+// continuation records and every other row keep their bytes, also after a
+// row is added.
+TEST(EditRequest, OnlyRecordsWhoseValuesChangedAreRewritten)
+{
+    test::ScriptedPrompter p;
+    MemoryDocument doc(entry("30418.x4"));
+    const int data = lineOf(doc, "DATA ", lineOf(doc, "SUBENT        30418002"));
+    std::vector<std::string> lines;
+    for (int L = data; L <= lineOf(doc, "ENDDATA", data); ++L)
+        lines.emplace_back(doc.line(L));
+    DataTable t;
+    ASSERT_TRUE(TableFromSectionLines(t, "DATA", lines, p));
+    ASSERT_EQ(t.cell(4, 2), "0.2");
+    t.setCell(4, 2, "0.25");
+    const std::vector<std::string> records = EditedDataRecords(t, lines);
+    ASSERT_EQ(records.size(), lines.size());
+    std::vector<size_t> changed;
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (records[i] != lines[i])
+            changed.push_back(i);
+    ASSERT_EQ(changed, std::vector<size_t>{5});
+    EXPECT_EQ(records[5], "        40.        98.      1223.       0.25        0.3         1.");
+
+    // A new last row: the records before it and the end record stay.
+    t.setCell(4, 2, "0.2");
+    ASSERT_TRUE(AddRows(t, 1));
+    t.setCell(1, t.gridRowCount() - 1, "41.");
+    const std::vector<std::string> grown = EditedDataRecords(t, lines);
+    ASSERT_EQ(grown.size(), lines.size() + 2);
+    EXPECT_TRUE(std::equal(lines.begin() + 1, lines.end() - 1, grown.begin() + 1));
+    EXPECT_EQ(grown.back(), "ENDDATA             88");
+}
+
 TEST(EditRequest, TablesOfDataAndCommonSections)
 {
     test::ScriptedPrompter p;
@@ -173,7 +208,9 @@ TEST(EditRequest, TablesOfDataAndCommonSections)
     const std::vector<std::string> records = EditedCommonRecords(t, lines, p);
     ASSERT_EQ(records.size(), 5u);
     EXPECT_EQ(records[0], lines[0].substr(0, 33));
-    EXPECT_EQ(records[3], "       7.55       260.        30.");
+    // Unchanged values keep the record as the library wrote it.
+    EXPECT_EQ(records[3], lines[3]);
+    EXPECT_EQ(lines[3], " 7.55       260.       30.");
     // The library's "ENDCOMMON 3" keeps its record count.
     EXPECT_EQ(records[4], lines[4]);
     EXPECT_TRUE(p.messages().empty());
