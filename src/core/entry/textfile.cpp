@@ -102,6 +102,13 @@ bool WriteFileAtomic(const std::string& path, const AtomicFiller& fill, std::str
 {
     const fs::path target(WriteTargetOf(path));
     const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    // The rename below would succeed in any writable folder: a file the user
+    // may not write is refused as a plain write would refuse it.
+    if (::faccessat(AT_FDCWD, target.c_str(), F_OK, AT_EACCESS) == 0
+        && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+        error = path + ": the file is not writable (" + std::strerror(errno) + ")";
+        return false;
+    }
     std::string tmpl = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
     const int fd = mkstemp(tmpl.data());
     if (fd < 0) {

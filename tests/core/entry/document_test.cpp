@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace caldera;
@@ -118,6 +120,72 @@ TEST_F(TextFileTest, FailuresLeaveTheOldFileAndSayWhy)
     EXPECT_FALSE(WriteFileAtomic((m_dir / "nofolder" / "x").string(), "new", err));
     ASSERT_TRUE(ReadTextFile(path, read, err));
     EXPECT_EQ(read, "keep");
+}
+
+// Runs `body` as a plain user (nobody) when the tests run as root, whose
+// writes permission bits do not stop; its failures come back as a message.
+static std::string asPlainUser(const std::function<std::string()>& body)
+{
+    if (::geteuid() != 0)
+        return body();
+    int pipeFd[2];
+    if (::pipe(pipeFd) != 0)
+        return "no pipe";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(pipeFd[0]);
+        std::string out = (::setgid(65534) == 0 && ::setuid(65534) == 0) ? body() : "cannot become nobody";
+        (void)!::write(pipeFd[1], out.data(), out.size());
+        ::_exit(0);
+    }
+    ::close(pipeFd[1]);
+    std::string out;
+    char buf[256];
+    ssize_t n;
+    while ((n = ::read(pipeFd[0], buf, sizeof buf)) > 0)
+        out.append(buf, static_cast<size_t>(n));
+    ::close(pipeFd[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return out;
+}
+
+TEST_F(TextFileTest, AFileTheUserMayNotWriteIsNotReplaced)
+{
+    namespace fs = std::filesystem;
+    // The folder allows the rename; the files do not allow a write.
+    fs::permissions(m_dir, fs::perms::all);
+    const std::string colleague = (m_dir / "colleague.x4").string();
+    std::string err;
+    if (::geteuid() == 0) {
+        ASSERT_TRUE(WriteFileAtomic(colleague, "theirs\n", err)) << err;
+        ::chmod(colleague.c_str(), 0644);
+    }
+    const std::string own = (m_dir / "own.x4").string();
+    const std::string failures = asPlainUser([&] {
+        std::string out, error, read;
+        if (!WriteFileAtomic(own, "mine\n", error))
+            return "cannot write own file: " + error;
+        ::chmod(own.c_str(), 0444);
+        for (const std::string& path : {own, colleague}) {
+            if (!fs::exists(path))
+                continue;
+            std::string before;
+            (void)ReadTextFile(path, before, error);
+            error.clear();
+            if (WriteFileAtomic(path, "replaced\n", error))
+                out += path + " was replaced; ";
+            else if (error.find(path) == std::string::npos)
+                out += "the refusal does not name " + path + ": " + error + "; ";
+            if (!ReadTextFile(path, read, error) || read != before)
+                out += path + " changed; ";
+        }
+        return out;
+    });
+    EXPECT_EQ(failures, "");
+    struct stat st {};
+    ASSERT_EQ(::stat(own.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
 }
 
 TEST_F(TextFileTest, WritesThroughLinksAndKeepsTheModeOfWhatItReplaces)
