@@ -2,6 +2,7 @@
 
 #include "chart/axisformat.h"
 #include "chart/chartticker.h"
+#include "chart/figuredigitiser.h"
 #include "chart/curvegraph.h"
 #include "chart/axisscaledialog.h"
 #include "chart/exportformatdialog.h"
@@ -117,9 +118,25 @@ ChartFrame::ChartFrame(ChartServices services, QWidget* parent)
         changeScale();
     });
 
+    m_figure = new FigureDigitiser(m_plot, m_services, this);
+    m_figure->setTablePoints([this] {
+        std::vector<DataPoint> points;
+        for (const ChartSeries& s : m_model.series)
+            if (s.kind == SeriesKind::Line)
+                for (size_t k = 0; k < s.x.size(); ++k)
+                    points.push_back({s.x[k], s.y[k]});
+        return points;
+    });
+    connect(m_figure, &FigureDigitiser::calibrationChanged, this, &ChartFrame::figureCalibrationChanged);
+    connect(m_figure, &FigureDigitiser::changed, this, [this] {
+        showBackground();
+        m_plot->replot();
+    });
+
     auto* left = new QVBoxLayout;
     left->addWidget(m_infoBox);
     left->addWidget(m_plot, 1);
+    left->addWidget(m_figure);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
     layout->addWidget(buildPanel());
@@ -128,6 +145,7 @@ ChartFrame::ChartFrame(ChartServices services, QWidget* parent)
     draw();
     clearStatistics();
     showInfo();
+    (void)m_figure->loadFigure();
 }
 
 ChartFrame::~ChartFrame() = default;
@@ -259,6 +277,16 @@ void ChartFrame::afterBuild()
     }
     m_showValues = m_logY = false;
     m_leftFormat = std::string(kExponentLabelFormat);
+    // A calibrated figure keeps the scales of its own axes, so that it lies flat.
+    if (const auto& c = m_figure->calibration()) {
+        m_logX = c->xKind() == AxisKind::Logarithmic;
+        m_logY = c->yKind() == AxisKind::Logarithmic;
+        m_bottomFormat = std::string(m_logX ? kExponentLabelFormat : kLinearLabelFormat);
+        for (const auto& [box, on] : {std::pair{m_logXBox, m_logX}, std::pair{m_logYBox, m_logY}}) {
+            const QSignalBlocker block(box);
+            box->setChecked(on);
+        }
+    }
     {
         const QSignalBlocker block(m_single);
         const QSignalBlocker block2(m_several);
@@ -330,12 +358,40 @@ void ChartFrame::layOutRects(int count)
                     other->axis(QCPAxis::atBottom)->setRange(r);
             m_syncing = false;
         });
-        if (!m_background.isNull())
+    }
+    showBackground();
+}
+
+// The plain background, unless the figure tools draw the picture themselves.
+void ChartFrame::showBackground()
+{
+    const bool plain = !m_background.isNull() && !(m_figure && m_figure->drawsPicture());
+    for (QCPAxisRect* rect : m_rects) {
+        if (plain)
             rect->setBackground(QPixmap::fromImage(m_background), true,
                                 m_stretched ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio);
         else
             rect->setBackground(QPixmap());
     }
+}
+
+void ChartFrame::figureCalibrationChanged()
+{
+    m_background = m_figure->picture();
+    if (const auto& c = m_figure->calibration()) {
+        // The scales follow the figure's axes so that the picture lies flat.
+        setLogarithmicX(c->xKind() == AxisKind::Logarithmic);
+        setLogarithmicY(c->yKind() == AxisKind::Logarithmic);
+        originalScale();
+    }
+    showBackground();
+    m_plot->replot();
+}
+
+void ChartFrame::hideEvent(QHideEvent* event)
+{
+    (void)m_figure->saveFigure();
+    QWidget::hideEvent(event);
 }
 
 QCPAxisRect* ChartFrame::rectOf(int curve) const
@@ -459,7 +515,11 @@ void ChartFrame::formatAxes()
 
 void ChartFrame::applyRanges()
 {
-    const std::optional<AxisRange> x = m_manualX ? m_manualX : AutoRange(m_model, false, m_logX);
+    std::optional<AxisRange> x = m_manualX ? m_manualX : AutoRange(m_model, false, m_logX);
+    // Without curves a calibrated figure sets the scene.
+    const auto figure = m_figure ? m_figure->pictureRange() : std::nullopt;
+    if (!x && figure)
+        x = AxisRange{figure->first.x, figure->second.x};
     m_syncing = true;
     for (size_t k = 0; k < m_rects.size(); ++k) {
         if (x)
@@ -469,6 +529,8 @@ void ChartFrame::applyRanges()
             y = k == 0 && m_manualY ? m_manualY : AutoRange(m_model, true, m_logY, m_rectCurves[k]);
         else
             y = m_manualY ? m_manualY : AutoRange(m_model, true, m_logY);
+        if (!y && figure && k == 0)
+            y = AxisRange{figure->first.y, figure->second.y};
         if (y)
             m_rects[k]->axis(QCPAxis::atLeft)->setRange(y->lower, y->upper);
     }
@@ -768,15 +830,11 @@ void ChartFrame::applyScale(const AxisScale& y, const AxisScale& x, bool exponen
 
 void ChartFrame::setBackgroundImage(const QImage& image, bool stretched)
 {
-    m_background = image;
     m_stretched = stretched;
-    for (QCPAxisRect* rect : m_rects) {
-        if (image.isNull())
-            rect->setBackground(QPixmap());
-        else
-            rect->setBackground(QPixmap::fromImage(image), true,
-                                stretched ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio);
-    }
+    // A new picture starts without calibration or digitised points.
+    m_figure->setPicture(image);
+    m_background = image;
+    showBackground();
     m_plot->replot();
 }
 

@@ -29,6 +29,7 @@ class QRadioButton;
 
 namespace caldera {
 
+class FigureDigitiser;
 class CurveGraph;
 
 // The chart frame of both "Data Chart" dialogs: the plot of a ChartModel with
@@ -85,6 +86,12 @@ public:
 
     [[nodiscard]] QCPAxis* leftAxis() const;
     [[nodiscard]] QCPAxis* bottomAxis() const;
+    // Calibration, digitising and the check against the background figure.
+    [[nodiscard]] FigureDigitiser* figure() const { return m_figure; }
+
+protected:
+    // The figure is kept beside the entry whenever the chart is left.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     struct Drawn {
@@ -105,12 +112,15 @@ private:
     void clearStatistics();
     void showInfo();
     void zoomBy(int pixels);
+    void figureCalibrationChanged();
+    void showBackground();
     [[nodiscard]] QCPAxisRect* rectOf(int curve) const;
     [[nodiscard]] Prompter& prompter() const;
 
     ChartServices m_services;
     ChartModel m_model;
     QCustomPlot* m_plot = nullptr;
+    FigureDigitiser* m_figure = nullptr;
     QCPMarginGroup* m_margins = nullptr;
     std::vector<QCPAxisRect*> m_rects;
     std::vector<int> m_rectCurves; // curve counter shown in each rect (Multiple Axis)

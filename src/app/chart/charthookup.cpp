@@ -26,7 +26,7 @@ ChartHookup::ChartHookup(MainWindow& window) : QObject(&window), m_window(window
     // The "Chart" button of every "Data Table" dialog: the table as it is
     // being edited, with the texts of the subentry at the caret.
     DataTableDialog::setDefaultButtonHandler(DataTableDialog::Button::Chart, [this](DataTableDialog& dlg) {
-        openTableChart(&dlg, dlg.table(), caretSubent());
+        openTableChart(&dlg, dlg.table(), caretSubent(), &dlg);
     });
 }
 
@@ -34,7 +34,20 @@ ChartHookup::~ChartHookup() { DataTableDialog::setDefaultButtonHandler(DataTable
 
 ChartServices ChartHookup::services() const
 {
-    return {&m_window.prompter(), &m_window.fileChooser(), &m_window.settings().imageCatalog, m_capture};
+    ChartServices s;
+    s.prompter = &m_window.prompter();
+    s.chooser = &m_window.fileChooser();
+    s.imageCatalog = &m_window.settings().imageCatalog;
+    s.capture = m_capture;
+    s.dictionary = m_window.dictionary();
+    // The figure belongs to the active entry, once it has a file of its own.
+    const int active = m_window.activeIndex();
+    if (active >= 0 && active < m_window.documentCount()) {
+        const OpenDocumentRecord& slot = m_window.workspace().slot(active);
+        if (slot.state != DocState::New)
+            s.entryPath = slot.fileName;
+    }
+    return s;
 }
 
 ChartEntries ChartHookup::entries(bool trans) const
@@ -97,9 +110,16 @@ void ChartHookup::openChart(bool trans)
     dlg.exec();
 }
 
-void ChartHookup::openTableChart(QWidget* parent, const DataTable& table, std::optional<SubentStructure> subent)
+void ChartHookup::openTableChart(QWidget* parent, const DataTable& table, std::optional<SubentStructure> subent,
+                                  DataTableDialog* editor)
 {
-    TableChartDialog dlg(table, std::move(subent), services(), parent ? parent : &m_window);
+    ChartServices s = services();
+    if (editor) {
+        // "To Data Table" writes into the table of the dialog the chart came from.
+        s.table = &editor->table();
+        s.tableChanged = [editor] { editor->tableChanged(); };
+    }
+    TableChartDialog dlg(table, std::move(subent), s, parent ? parent : &m_window);
     emit tableChartOpened(&dlg);
     dlg.exec();
 }

@@ -15,6 +15,7 @@ class DataTable;
 class ScreenCaptureFrame;
 class TableChartDialog;
 class MainWindow;
+class DataTableDialog;
 class DataChartDialog;
 
 // Puts the charts into the main window: "Chart" of both modes opens the
@@ -34,8 +35,11 @@ public:
     void openChart(bool trans);
     // The subentry at the caret of the active document (none on a NOSUBENT).
     [[nodiscard]] std::optional<SubentStructure> caretSubent() const;
-    // The chart of a data table being edited; `subent` gives its information texts.
-    void openTableChart(QWidget* parent, const DataTable& table, std::optional<SubentStructure> subent);
+    // The chart of a data table being edited; `subent` gives its information
+    // texts, `editor` (when given) is the "Data Table" dialog the figure's
+    // points go into.
+    void openTableChart(QWidget* parent, const DataTable& table, std::optional<SubentStructure> subent,
+                        DataTableDialog* editor = nullptr);
 
 signals:
     // Just before a chart dialog runs (tests drive it from here).

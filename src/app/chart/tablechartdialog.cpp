@@ -28,7 +28,15 @@ TableChartDialog::TableChartDialog(const DataTable& table, std::optional<SubentS
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("ChrtPgs"));
     m_definition = new CurveDefinitionFrame(m_pages);
-    m_chart = new ChartFrame(services, m_pages);
+    // After "To Data Table" the definition offers the new columns.
+    ChartServices frameServices = services;
+    frameServices.tableChanged = [this, outer = services.tableChanged] {
+        if (outer)
+            outer();
+        m_definition->setColumns(m_table.columnHeadings(true));
+        definitionChanged();
+    };
+    m_chart = new ChartFrame(frameServices, m_pages);
     m_pages->addTab(m_definition, QStringLiteral("Options"));
     m_pages->addTab(m_chart, QStringLiteral("Chart"));
 
@@ -54,7 +62,12 @@ TableChartDialog::TableChartDialog(const DataTable& table, std::optional<SubentS
     resize(1000, 680);
 }
 
-void TableChartDialog::definitionChanged() { m_pages->setTabEnabled(kChartPage, m_definition->hasAxes()); }
+// A table without titled columns has nothing to plot, but its chart is where
+// a figure is digitised into it.
+void TableChartDialog::definitionChanged()
+{
+    m_pages->setTabEnabled(kChartPage, m_definition->hasAxes() || m_table.isEmpty());
+}
 
 void TableChartDialog::showChart()
 {
@@ -65,6 +78,8 @@ void TableChartDialog::showChart()
 void TableChartDialog::pageChanged(int page)
 {
     if (page != kChartPage)
+        return;
+    if (!m_definition->hasAxes())
         return;
     const CurveDefinition d = m_definition->definition();
     if (m_built && *m_built == d)
