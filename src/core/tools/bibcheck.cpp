@@ -22,9 +22,11 @@ bool exchangeable(unsigned char c)
            || kSpecials.find(static_cast<char>(c)) != std::string_view::npos;
 }
 
-// Headings of data errors: DATA-ERR, DATA-ERR1, ERR-T, ERR-SYS, ERR-1 ...
+// Headings of data errors: DATA-ERR, DATA-ERR1, ERR-T, ERR-SYS, ERR-1, +DATA-ERR ...
 bool isDataError(std::string_view heading)
 {
+    if (heading.starts_with('+') || heading.starts_with('-'))
+        heading.remove_prefix(1);
     return heading.starts_with("DATA-ERR") || heading.starts_with("ERR-");
 }
 
@@ -62,6 +64,17 @@ void BibRules::entry()
     m_unit = Unit{};
     m_common = Unit{};
     m_commonSeen = false;
+    m_left.clear();
+    m_dataSeen = false;
+}
+
+void BibRules::endEntry()
+{
+    // An entry without data subentries cannot give the keywords elsewhere.
+    if (!m_dataSeen)
+        for (const auto& key : m_left)
+            missing(key, m_common.line);
+    m_left.clear();
 }
 
 void BibRules::subentry(int line, int number)
@@ -92,11 +105,11 @@ void BibRules::data()
     m_unit.data = true;
 }
 
-void BibRules::missing(std::string_view what)
+void BibRules::missing(std::string_view what, int line)
 {
     std::string message = PadRight("Missing keyword", kDetailColumn);
     message += what;
-    m_sink.error(2, std::move(message), m_unit.line);
+    m_sink.error(2, std::move(message), line);
 }
 
 void BibRules::endSubentry()
@@ -104,9 +117,11 @@ void BibRules::endSubentry()
     if (m_unit.line == 0 || !m_unit.bib)
         return;
     if (m_unit.number == kCommonSubentry) {
-        for (const std::string_view key : {"TITLE", "AUTHOR", "INSTITUTE", "REFERENCE"})
+        if (!m_unit.has("TITLE"))
+            missing("TITLE", m_unit.line);
+        for (const std::string_view key : {"AUTHOR", "INSTITUTE", "REFERENCE"})
             if (!m_unit.has(key))
-                missing(key);
+                m_left.emplace_back(key);
         m_common = m_unit;
         m_commonSeen = true;
     }
@@ -115,13 +130,24 @@ void BibRules::endSubentry()
         // (a correction in a TRANS file) may lack it, and then they are not asked for.
         auto given = [&](std::string_view key) { return m_unit.has(key) || m_common.has(key); };
         if (!m_unit.has("REACTION"))
-            missing("REACTION");
+            missing("REACTION", m_unit.line);
+        if (m_unit.number != kCommonSubentry) {
+            m_dataSeen = true;
+            for (auto key = m_left.begin(); key != m_left.end();) {
+                if (m_unit.has(*key)) {
+                    ++key;
+                    continue;
+                }
+                missing(*key, m_common.line);
+                key = m_left.erase(key);
+            }
+        }
         if (m_commonSeen || m_unit.number == kCommonSubentry) {
             constexpr std::array<std::string_view, 4> kHow = {"METHOD", "DETECTOR", "ANALYSIS", "FACILITY"};
             if (std::none_of(kHow.begin(), kHow.end(), given))
                 m_sink.error(2, "Missing METHOD, DETECTOR, ANALYSIS or FACILITY", m_unit.line);
             if ((m_unit.dataErrors || m_common.dataErrors) && !given("ERR-ANALYS"))
-                missing("ERR-ANALYS");
+                missing("ERR-ANALYS", m_unit.line);
         }
     }
     m_unit = Unit{};

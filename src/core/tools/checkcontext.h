@@ -81,11 +81,22 @@ struct ReactionQuantity {
     std::string dimension;    // of the data (dimension code of dictionaries 24-26)
     std::string flags;        // independent-variable flags of the reaction type (213)
     std::string product;      // SF4 of the single unit, or of the first
+    std::string incident;     // SF2 of the single unit, or of the first
+    bool resonance = false;   // a resonance parameter (flag "." of dictionary 236)
+    bool averaged = false;    // over an incident spectrum or otherwise (generic modifiers)
 };
 
 // Checks one REACTION code (text inside the outer parentheses): every subfield
 // against its dictionary; gives what the data table must carry.
 ReactionQuantity CheckReactionCode(CheckSink& sink, const PlacedText& code);
+
+// A nuclide of dictionary 227 or compound of 209, with its states summed
+// ("-M1+M2") or in a ratio ("-M/G", "-G/T"), or one of its levels ("-L", "-L2").
+[[nodiscard]] bool IsKnownNuclide(const CodeDictionary& dict, const std::string& code);
+// A heading of dictionary 24; numbered ones (MONIT2-ERR, DATA-ERR3) come from the plain ones.
+[[nodiscard]] const CodeInfo* FindHeading(const CodeDictionary& dict, std::string_view code);
+// "Missing code in", "Illegal code in" with the subfield number in the second column.
+[[nodiscard]] std::string FieldMessage(std::string_view what, int field);
 
 // YYYYMMDD with a real calendar date.
 [[nodiscard]] bool IsValidDate(std::string_view text);

@@ -34,6 +34,7 @@ enum class Dict : int {
     Quantities = 236,
     Processes = 30,
     DataTypes = 35,
+    Results = 37,
     Compounds = 209,
     ReactionTypes = 213,
 };

@@ -96,6 +96,7 @@ private:
     void flushKeyword();
     void tableRecord(int k, const RecordClass& rc);
     void checkHeading(const PlacedText& heading);
+    void checkRecordId(int k, std::string_view key);
 
     CheckReport& m_report;
     CheckSink m_sink;
@@ -365,6 +366,7 @@ void Checker::label(int k, std::string_view key)
         m_state = State::AfterSubentEnd;
     } else if (key == "ENDENTRY") {
         m_table.endSubentry();
+        m_bib.endEntry();
         if (!m_entryBroken)
             countCheck(k, kN1First, kN1Last, m_subentries, "N1");
         if (accepted && m_entryAccepted && !m_report.entries.empty())
@@ -450,6 +452,8 @@ void Checker::flushKeyword()
             m_table.reaction(code, Columns(line(k), kPointerTextFirst, kPointerTextFirst));
         else
             CheckKeywordCode(m_sink, m_keyword, code);
+        if (m_keyword == "ASSUMED")
+            m_table.assumed(SplitTopLevel(code).front());
         i = r;
     }
     m_keywordLines.clear();
@@ -459,18 +463,7 @@ void Checker::checkHeading(const PlacedText& heading)
 {
     if (!m_sink.has(Dict::Headings))
         return;
-    const CodeDictionary& dict = *m_sink.dictionary();
-    const CodeInfo* info = dict.find(Dict::Headings, heading.text);
-    if (!info) {
-        // Numbered headings (MONIT2-ERR, DATA-ERR3) come from the plain ones.
-        std::string plain;
-        for (char c : heading.text)
-            if (c < '0' || c > '9')
-                plain += c;
-        if (plain != heading.text)
-            info = dict.find(Dict::Headings, plain);
-    }
-    if (info)
+    if (const CodeInfo* info = FindHeading(*m_sink.dictionary(), heading.text))
         m_sink.reportStatus(*info, heading);
     else
         m_sink.at(Severity::Error, "Heading not in dictionary 24", heading);
@@ -519,11 +512,34 @@ void Checker::tableRecord(int k, const RecordClass& rc)
     }
 }
 
+// Columns 67-79 of an entry's records, when written, identify the record: its
+// accession number, then subentry and sequence numbers. Other text there is
+// text run past column 66.
+void Checker::checkRecordId(int k, std::string_view key)
+{
+    const std::string_view id = Columns(line(k), kIdFirst, kIdLast);
+    if (IsBlank(id))
+        return;
+    const bool entryLabel = key == "ENTRY";
+    const bool inEntry = m_state != State::BeforeTrans && m_state != State::AfterTrans
+                         && m_state != State::AfterEndEntry && m_state != State::AfterEndTrans;
+    if (!entryLabel && !inEntry)
+        return;
+    const std::string accession = entryLabel ? LeftJustify(FieldText(line(k), kN1First, kN1Last), 5) : m_entryAccession;
+    const std::string_view numbers = id.substr(std::min<size_t>(5, id.size()));
+    const bool numeric = std::all_of(numbers.begin(), numbers.end(), [](char c) { return c == ' ' || (c >= '0' && c <= '9'); });
+    if (id.substr(0, std::min<size_t>(5, id.size())) == accession && numeric)
+        return;
+    const auto [b, e] = textSpan(line(k), kIdFirst, kIdLast);
+    m_sink.error(kContentPass, "Invalid record ID", k, b, e);
+}
+
 void Checker::record(int k)
 {
     CheckRecordCharacters(m_sink, line(k), k);
     const std::string_view l = line(k);
     const std::string_view key = RecordKey(l);
+    checkRecordId(k, key);
     const RecordClass rc = m_classifier.next(l);
     if (rc.role == RecordRole::Label) {
         if (m_labels)

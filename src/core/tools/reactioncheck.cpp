@@ -13,12 +13,7 @@ namespace {
 using S = Subfield;
 
 constexpr const char* kPseudoNuclide = "Use of nuclide in field not in Dict.227";
-
-// "Missing code in" and the like: the subfield number goes in the second column.
-std::string fieldMessage(std::string_view what, int field)
-{
-    return PadRight(what, 40) + "field " + RightJustify(std::to_string(field), 2);
-}
+constexpr std::string_view kPhoton = "0-G-0";
 
 bool isNuclideForm(std::string_view code)
 {
@@ -43,35 +38,49 @@ const CodeInfo* findNuclide(const CodeDictionary& dict, const std::string& code)
     return dict.find(Dict::Compounds, code);
 }
 
-// A nuclide, or isomers summed ("49-IN-116-M1+M2", "-M+G"): each state listed.
+// The state part of a nuclide code: the ground state (G), the total (T) and an
+// excited level (L, L1, L2 ...) need only the nuclide; an isomer (M, M1 ...)
+// must be listed.
+bool stateKnown(const CodeDictionary& dict, const std::string& base, const std::string& state)
+{
+    if (state == "G" || state == "T")
+        return true;
+    if (!state.empty() && state.front() == 'L')
+        return std::all_of(state.begin() + 1, state.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !state.empty() && dict.find(Dict::Nuclides, base + "-" + state) != nullptr;
+}
+
+// A nuclide, with its isomers summed ("49-IN-116-M1+M2", "-M+G") or in a ratio
+// ("32-GE-77-G/T", "-M/G"), or one of its excited levels ("33-AS-75-L").
 bool knownNuclide(const CodeDictionary& dict, const std::string& code, bool* pseudo = nullptr)
 {
-    std::vector<std::string> codes;
-    const size_t plus = code.find('+');
-    const size_t dash = code.rfind('-', plus);
-    if (plus != std::string::npos && dash != std::string::npos) {
-        const std::string base = code.substr(0, dash);
-        size_t start = dash + 1;
-        while (start <= code.size()) {
-            size_t end = code.find('+', start);
-            if (end == std::string::npos)
-                end = code.size();
-            const std::string state = code.substr(start, end - start);
-            codes.push_back(state == "G" ? base : base + "-" + state);
-            start = end + 1;
-        }
-    } else {
-        codes.push_back(code);
-    }
-    for (const auto& c : codes) {
-        const CodeInfo* info = findNuclide(dict, c);
-        if (!info)
-            return false;
-        // Flag Z: a particle written as a nuclide (1-KP-0), not one of the nuclides proper.
+    // Flag Z: a particle written as a nuclide (1-KP-0), not one of the nuclides proper.
+    auto note = [&](const CodeInfo* info) {
         if (pseudo && info->kind == "Z")
             *pseudo = true;
+        return true;
+    };
+    if (const CodeInfo* info = findNuclide(dict, code))
+        return note(info);
+    const size_t a = code.find('-');
+    const size_t sym = a == std::string::npos ? a : code.find('-', a + 1);
+    const size_t state = sym == std::string::npos ? sym : code.find('-', sym + 1);
+    if (state == std::string::npos)
+        return false;
+    const std::string base = code.substr(0, state);
+    const CodeInfo* info = findNuclide(dict, base);
+    if (!info)
+        return false;
+    size_t start = state + 1;
+    while (start <= code.size()) {
+        size_t end = code.find_first_of("+/", start);
+        if (end == std::string::npos)
+            end = code.size();
+        if (!stateKnown(dict, base, code.substr(start, end - start)))
+            return false;
+        start = end + 1;
     }
-    return true;
+    return note(info);
 }
 
 bool particleAllowed(const CodeDictionary& dict, std::string_view code, char field)
@@ -104,7 +113,9 @@ bool processKnown(const CodeDictionary& dict, const std::string& sf3)
         size_t plus = sf3.find('+', start);
         if (plus == std::string::npos)
             plus = sf3.size();
-        if (!particleOrNuclide(dict, sf3.substr(start, plus - start), '3', true))
+        // A term is an outgoing particle or nuclide, or a process: "A+X", "D+F".
+        const std::string term = sf3.substr(start, plus - start);
+        if (!dict.find(Dict::Processes, term) && !particleOrNuclide(dict, term, '3', true))
             return false;
         start = plus + 1;
     }
@@ -203,6 +214,26 @@ QuantityMatch findQuantity(const CodeDictionary& dict, const std::string& sf5, c
     return m;
 }
 
+// Elastic, inelastic and thermal scattering leave the target as product, which
+// is then written out, natural elements included. Every other process code
+// (total, absorption, fission, X ...), a process with such a term ("A+X",
+// "D+F"), a nuclear quantity of (0,0), a resonance parameter and a compound
+// target leave the product empty; so does an element for anything but scattering.
+bool productRequired(const CodeDictionary& dict, const ReactionFields& f, const QuantityMatch& q)
+{
+    const std::string& sf3 = f[S::SF3];
+    if (sf3 == "EL" || sf3 == "INL" || sf3 == "THS")
+        return true;
+    if (sf3 == "0" || (q.info && !q.nonspecific && (q.info->flags == "." || q.info->kind == "NQ")))
+        return false;
+    for (const auto& term : splitAt(sf3, '+'))
+        if (dict.find(Dict::Processes, term))
+            return false;
+    const std::string& target = f[S::SF1];
+    const bool element = target.size() > 2 && target.ends_with("-0");
+    return !element && !dict.find(Dict::Compounds, target);
+}
+
 // A unit's subfields with the text they were read from: field k starts at offset[k].
 struct PlacedUnit {
     ReactionFields fields;
@@ -236,12 +267,15 @@ PlacedUnit placeUnit(ReactionFields f, const PlacedText& text)
 
 struct UnitResult {
     bool known = false;
+    bool nonspecific = false;
+    bool averaged = false;
+    bool resonance = false;
     bool unitsChecked = false;
     std::string dimension;
     std::string reactionType;
 };
 
-UnitResult checkUnit(CheckSink& sink, const PlacedUnit& u, int line)
+UnitResult checkUnit(CheckSink& sink, const PlacedUnit& u, int line, bool combination)
 {
     UnitResult r;
     const ReactionFields& f = u.fields;
@@ -256,22 +290,26 @@ UnitResult checkUnit(CheckSink& sink, const PlacedUnit& u, int line)
         sink.at(Severity::Warning, kPseudoNuclide, u.field(S::SF1));
     if (sink.has(Dict::Particles) && sink.has(Dict::Nuclides)) {
         if (f[S::SF2].empty())
-            sink.add(Severity::Error, 2, fieldMessage("Missing code in", 2), line);
+            sink.add(Severity::Error, 2, FieldMessage("Missing code in", 2), line);
         else if (!particleOrNuclide(*dict, f[S::SF2], '2', false))
-            sink.at(Severity::Error, fieldMessage("Illegal code in", 2), u.field(S::SF2));
+            sink.at(Severity::Error, FieldMessage("Illegal code in", 2), u.field(S::SF2));
         if (sink.has(Dict::Processes) && !processKnown(*dict, f[S::SF3]))
-            sink.at(Severity::Error, fieldMessage("Illegal code in", 3), u.field(S::SF3));
+            sink.at(Severity::Error, FieldMessage("Illegal code in", 3), u.field(S::SF3));
     }
     if (sink.has(Dict::DataTypes) && !f[S::SF9].empty()) {
         if (const CodeInfo* type = dict->find(Dict::DataTypes, f[S::SF9]))
             sink.reportStatus(*type, u.field(S::SF9));
         else
-            sink.at(Severity::Error, fieldMessage("Illegal code in", 9), u.field(S::SF9));
+            sink.at(Severity::Error, FieldMessage("Illegal code in", 9), u.field(S::SF9));
     }
     if (!sink.has(Dict::Quantities))
         return r;
 
     const QuantityMatch q = findQuantity(*dict, f[S::SF5], f[S::SF6], f[S::SF7], f[S::SF8]);
+    if (sink.has(Dict::Modifiers))
+        for (const auto& mod : splitAt(f[S::SF8], '/'))
+            if (const CodeInfo* c = dict->find(Dict::Modifiers, mod))
+                r.averaged = r.averaged || c->kind == "GENQP" || c->kind == "GENQA";
     // SF5 to SF8 as the quantities dictionary spells them: from the start of
     // SF5 (",SIG" when SF5 is empty) to the end of the last one given.
     const size_t first = u.offset[static_cast<size_t>(SubfieldIndex(S::SF5))];
@@ -286,34 +324,34 @@ UnitResult checkUnit(CheckSink& sink, const PlacedUnit& u, int line)
         sink.reportStatus(*q.info, span);
         r.known = true;
         r.reactionType = q.info->kind;
+        r.resonance = !q.nonspecific && q.info->flags == ".";
         r.dimension = q.relative ? "NO" : q.info->dimension;
         r.unitsChecked = !q.nonspecific && !q.relative && !r.dimension.empty();
-        if (q.nonspecific)
+        r.nonspecific = q.nonspecific;
+        // A combination is told about once, as a whole.
+        if (q.nonspecific && !combination)
             sink.add(Severity::Warning, 2, "Nonspecific REACTION; units not checked", line);
     }
 
-    // The product: required unless the process names none (dictionary 30), the
-    // target is an element, or the quantity is a resonance parameter.
+    // The product: required unless the quantity or the process names none.
     const PlacedText product = u.field(S::SF4);
     if (f[S::SF4].empty()) {
-        const bool element = target.size() > 2 && target.ends_with("-0");
-        const bool resonance = q.info && !q.nonspecific && q.info->flags == ".";
-        const bool process = sink.has(Dict::Processes) && dict->find(Dict::Processes, f[S::SF3]);
-        if (sink.has(Dict::Processes) && !element && !resonance && !process) {
+        if (sink.has(Dict::Processes) && productRequired(*dict, f, q)) {
             const size_t at = u.offset[static_cast<size_t>(SubfieldIndex(S::SF4))];
             PlacedText mark = u.text.slice(at, at + 1);
             if (mark.empty())
-                sink.add(Severity::Error, 2, fieldMessage("Missing code in", 4), line);
+                sink.add(Severity::Error, 2, FieldMessage("Missing code in", 4), line);
             else
-                sink.at(Severity::Error, fieldMessage("Missing code in", 4), mark);
+                sink.at(Severity::Error, FieldMessage("Missing code in", 4), mark);
         }
     } else if (sink.has(Dict::Nuclides)) {
         const std::string& p = f[S::SF4];
         const bool special = p == "ELEM" || p == "MASS" || p == "ELEM/MASS" || p == "NPART";
         bool pseudo = false;
-        if (!special && !particleAllowed(*dict, p, '7')) {
+        // Photons produced are written as the nuclide 0-G-0.
+        if (!special && p != kPhoton && !particleAllowed(*dict, p, '7')) {
             if (!knownNuclide(*dict, p, &pseudo))
-                sink.at(Severity::Error, fieldMessage("Illegal code in", 4), product);
+                sink.at(Severity::Error, FieldMessage("Illegal code in", 4), product);
             else if (pseudo)
                 sink.at(Severity::Warning, kPseudoNuclide, product);
         }
@@ -334,6 +372,16 @@ PlacedText withoutBlanks(const PlacedText& t)
 }
 
 } // namespace
+
+std::string FieldMessage(std::string_view what, int field)
+{
+    return PadRight(what, 40) + "field " + RightJustify(std::to_string(field), 2);
+}
+
+bool IsKnownNuclide(const CodeDictionary& dict, const std::string& code)
+{
+    return knownNuclide(dict, code);
+}
 
 ReactionQuantity CheckReactionCode(CheckSink& sink, const PlacedText& code)
 {
@@ -372,13 +420,19 @@ ReactionQuantity CheckReactionCode(CheckSink& sink, const PlacedText& code)
         if (close == std::string::npos)
             break;
         const PlacedText unitText = text.slice(at, close - 1);
-        if (result.product.empty())
+        if (units.empty()) {
             result.product = fields[S::SF4];
-        units.push_back(checkUnit(sink, placeUnit(fields, unitText), result.line));
+            result.incident = fields[S::SF2];
+        }
+        units.push_back(checkUnit(sink, placeUnit(fields, unitText), result.line, parsed.unitCount() > 1));
         at = close + 1;
     }
     if (units.empty())
         return result;
+    if (units.size() > 1 && std::any_of(units.begin(), units.end(), [](const UnitResult& u) { return u.nonspecific; }))
+        sink.add(Severity::Warning, 2, "Complex REACTION; units not checked", result.line);
+    result.resonance = std::all_of(units.begin(), units.end(), [](const UnitResult& u) { return u.resonance; });
+    result.averaged = std::any_of(units.begin(), units.end(), [](const UnitResult& u) { return u.averaged; });
     result.known = std::all_of(units.begin(), units.end(), [](const UnitResult& u) { return u.known; });
     if (!result.known)
         return result;

@@ -24,18 +24,24 @@ int number(std::string_view s)
     return n;
 }
 
-// Report numbers begin with their series code ("BNL-", "INDC(EUR)-"), which
-// ends at one of the number's hyphens: the longest series the dictionary holds.
+// Report numbers begin with their series code ("BNL-", "INDC(EUR)-",
+// "AERE-NP/GEN"), which ends before or at one of the number's hyphens, or is
+// the whole code: the longest series the dictionary holds decides.
 PlacedText reportSeries(const CodeDictionary& dict, const PlacedText& code)
 {
     PlacedText best;
+    auto consider = [&](size_t end) {
+        const PlacedText prefix = code.slice(0, end);
+        if (!prefix.empty() && prefix.text.size() > best.text.size() && dict.find(Dict::Reports, prefix.text))
+            best = prefix;
+    };
     for (size_t i = 0; i < code.text.size(); ++i) {
         if (code.text[i] != '-')
             continue;
-        const PlacedText prefix = code.slice(0, i + 1);
-        if (dict.find(Dict::Reports, prefix.text))
-            best = prefix;
+        consider(i);
+        consider(i + 1);
     }
+    consider(code.text.size());
     return best;
 }
 
@@ -71,6 +77,9 @@ void checkSeparators(CheckSink& sink, const std::vector<PlacedText>& fields, siz
         return;
     for (size_t f = at + 1; f < fields.size(); ++f) {
         const PlacedText& field = fields[f];
+        // Book codes may hold blanks ("NEUT.CS 1A", "FAST N.PH.").
+        if (f == at + 1 && type == "B" && sink.has(Dict::Books) && sink.dictionary()->find(Dict::Books, field.text))
+            continue;
         for (size_t i = 0; i < field.text.size(); ++i) {
             const char c = field.text[i];
             if (c != ' ' && c != ';')

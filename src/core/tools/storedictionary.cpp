@@ -13,7 +13,7 @@ constexpr Dict kUsed[] = {Dict::Keywords, Dict::Institutes, Dict::ReferenceTypes
                           Dict::Conferences, Dict::Books, Dict::History, Dict::Status,
                           Dict::Facilities, Dict::IncidentSources, Dict::AdditionalResults, Dict::Methods,
                           Dict::Detectors, Dict::Analyses, Dict::Headings, Dict::Units, Dict::Particles,
-                          Dict::Modifiers, Dict::Nuclides, Dict::Quantities, Dict::Processes, Dict::DataTypes,
+                          Dict::Modifiers, Dict::Nuclides, Dict::Quantities, Dict::Processes, Dict::DataTypes, Dict::Results,
                           Dict::Compounds, Dict::ReactionTypes};
 
 // Keeps the one error the module reports on a failed open.

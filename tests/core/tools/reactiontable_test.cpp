@@ -111,7 +111,7 @@ TEST(ReactionTable, PlantedFaultsAreReportedOnTheirRecord)
          "E Pointer not defined under REACTION @38:22-22"},
         {"dependent variable missing", "A1224.x4", {{41, "      0.387                  83.3"}},
          "E Missing dependent variable @41:12-22"},
-        {"blank unit", "A1224.x4", {{39, "MEV                   MB"}}, "E Missing units @39:12-22"},
+
         {"heading not left-aligned", "A1224.x4", {{38, "EN          DATA-CM   DATA-ERR"}},
          "E Heading not left-adjusted @38:13-19"},
         {"blank inside a number", "A1224.x4", {{41, "     0.3 87      996.9       83.3"}},
@@ -143,6 +143,9 @@ TEST(ReactionTable, PlantedFaultsAreReportedOnTheirRecord)
     };
     for (const auto& c : cases)
         EXPECT_EQ(added(c.file, c.changes), std::vector<std::string>{c.expected}) << c.what;
+    // A blank unit is marked where it is missing and counted against the headings.
+    EXPECT_EQ(added("A1224.x4", {{39, "MEV                   MB"}}),
+              (std::vector<std::string>{"E Missing units @39:12-22", "E Unequal # of titles and units in DATA @37:0-0"}));
 }
 
 TEST(ReactionTable, CleanVariantsStayClean)
