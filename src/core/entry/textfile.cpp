@@ -152,7 +152,15 @@ bool WriteFileAtomic(const std::string& path, const AtomicFiller& fill, std::str
             return false;
         }
     }
-    if (std::rename(tmpl.c_str(), target.c_str()) != 0) {
+    // Unsynced, the new file is swapped with the old one and the old one
+    // removed: a plain rename over an existing file makes the file system
+    // write the new one out at once, which a batch of many files cannot afford.
+    // Readers still see the old file or the new one, never none.
+    const bool swapped = sync == DiskSync::Deferred && backupPath.empty() && fs::is_regular_file(target, ec)
+                         && ::renameat2(AT_FDCWD, tmpl.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0;
+    if (swapped) {
+        ::unlink(tmpl.c_str());
+    } else if (std::rename(tmpl.c_str(), target.c_str()) != 0) {
         error = path + ": " + std::strerror(errno);
         ::unlink(tmpl.c_str());
         return false;

@@ -1,9 +1,9 @@
 #include "tools/batchcheck.h"
 
 #include "entry/textfile.h"
+#include "entry/transname.h"
 #include "tools/errreport.h"
 #include "tools/exforchecker.h"
-#include "trans/newtrans.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entry/textdocument.h"
+#include "entry/transname.h"
 
 #include <array>
 #include <optional>
@@ -11,8 +12,6 @@
 namespace caldera {
 
 class Prompter;
-
-inline constexpr std::array<const char*, 2> kTransPrefixes = {"PRELIM", "TRANS"};
 
 // One line of the "Selected Entries" list.
 struct TransEntryFile {

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <vector>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -219,6 +221,38 @@ TEST_F(TextFileTest, WritesThroughLinksAndKeepsTheModeOfWhatItReplaces)
     ::umask(before);
     ASSERT_EQ(::stat((m_dir / "new.x4").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+// A batch's unsynced writes replace a file the same way: through its link,
+// keeping its mode, and leaving no temporary file beside it.
+TEST_F(TextFileTest, DeferredWritesReplaceAsSyncedOnesDo)
+{
+    namespace fs = std::filesystem;
+    for (const DiskSync sync : {DiskSync::Now, DiskSync::Deferred}) {
+        const fs::path dir = m_dir / (sync == DiskSync::Now ? "now" : "deferred");
+        fs::create_directories(dir);
+        std::string err, read;
+        const fs::path real = dir / "22399.x4.err";
+        ASSERT_TRUE(WriteFileAtomic(real.string(), "old\n", err, {}, sync)) << err;
+        ::chmod(real.c_str(), 0604);
+        fs::create_symlink("22399.x4.err", dir / "link.err");
+        ASSERT_TRUE(WriteFileAtomic((dir / "link.err").string(), "new\n", err, {}, sync)) << err;
+        EXPECT_TRUE(fs::is_symlink(dir / "link.err"));
+        ASSERT_TRUE(ReadTextFile(real.string(), read, err));
+        EXPECT_EQ(read, "new\n");
+        struct stat st {};
+        ASSERT_EQ(::stat(real.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0604u);
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"22399.x4.err", "link.err"}));
+    }
+    std::string err;
+    EXPECT_TRUE(SyncFileSystems({m_dir.string(), (m_dir / "now").string()}, err)) << err;
+    EXPECT_FALSE(SyncFileSystems({(m_dir / "missing").string()}, err));
+    EXPECT_NE(err.find("missing"), std::string::npos);
 }
 
 TEST(TextFile, BinaryBytesAreToldFromText)
