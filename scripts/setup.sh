@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Caldera builds on (only those that are missing),
 # then configures and builds the tree in build/ (incremental after the first run).
+# The build uses ccache when it is installed; the package test uses dpkg-dev,
+# appstream and lintian.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -9,7 +11,8 @@ packages=(g++ cmake ninja-build pkg-config
   libsqlite3-dev libtinyxml2-dev nlohmann-json3-dev libhunspell-dev hunspell-en-us
   libquazip1-qt6-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation xvfb xauth libgl-dev desktop-file-utils)
+  fonts-liberation xvfb xauth libgl-dev desktop-file-utils
+  ccache dpkg-dev appstream lintian)
 
 missing=()
 for p in "${packages[@]}"; do
