@@ -234,12 +234,27 @@ void keepUnchangedRecords(std::vector<std::string>& records, const std::vector<s
     }
 }
 
+// What the head record of the edited section carries after N2 (up to column
+// 66) stays there: the rewrite only counts the fields and records anew.
+void keepHeadTail(std::vector<std::string>& records, const std::vector<std::string>& original)
+{
+    if (records.empty() || original.empty())
+        return;
+    const std::string_view tail = TrimRight(Columns(original.front(), kN2Last + 1, kTextLast));
+    if (tail.empty())
+        return;
+    std::string& head = records.front();
+    head.resize(kN2Last, ' ');
+    head += tail;
+}
+
 } // namespace
 
 // Records whose values did not change keep their bytes.
 std::vector<std::string> EditedDataRecords(const DataTable& table, const std::vector<std::string>& original)
 {
     std::vector<std::string> records = DataSectionLines(table, true);
+    keepHeadTail(records, original);
     keepEndCount(records, original);
     keepUnchangedRecords(records, original);
     return records;
@@ -257,6 +272,7 @@ std::vector<std::string> EditedCommonRecords(const DataTable& table, const std::
     if (!leftOut.empty())
         prompter.information(CommonColumnsLeftOutText(leftOut));
     std::vector<std::string> records = CommonSectionLines(fields);
+    keepHeadTail(records, original);
     keepEndCount(records, original);
     keepUnchangedRecords(records, original);
     return records;

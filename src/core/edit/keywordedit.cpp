@@ -66,14 +66,14 @@ std::vector<KeywordEditSpec> buildEditTable()
 }
 
 // The writer options the insertion path adds to a composer's own. A block
-// EDIT found with a pointer in column 11 keeps one record per line, so each
-// pointer stays in column 11.
+// EDIT found with a pointer in column 11 keeps one record per line, each line
+// starting with its record's column 11, in either regime.
 WriterOptions insertOptions(const std::string& keyword, const ComposerResult& result, bool pointerMode, bool editing)
 {
     WriterOptions options = result.options;
     if (pointerMode && keyword == "REACTION")
         options.pointerRequest = true;
-    if (pointerMode && editing && !options.userFormat) {
+    if (pointerMode && editing) {
         options.pointerRequest = true;
         options.pointerLines = true;
     }

@@ -21,18 +21,22 @@ bool endsWithIdentification(std::string_view s)
     return isDigit(id[1]) && isDigit(id[2]) && isDigit(id[3]) && isDigit(id[4]) && isDigit(id[7]) && isDigit(id[12]);
 }
 
-std::string textOfRecord(std::string_view record)
+std::string textOfRecord(std::string_view record, bool pointerLines)
 {
     // An identification fills columns 67-79 (a flag may follow in column 80);
     // the same pattern inside the free text is text.
     const std::string_view upToId = TrimRight(record.substr(0, std::min<size_t>(record.size(), kIdLast)));
     if (upToId.size() == static_cast<size_t>(kIdLast) && endsWithIdentification(upToId))
         record = TrimRight(upToId.substr(0, kTextLast));
-    std::string text(TrimRight(ColumnsFrom(record, kTextFirst)));
+    std::string text(ColumnsFrom(record, kTextFirst));
+    const char column11 = record.size() >= static_cast<size_t>(kFlagColumn) ? record[kFlagColumn - 1] : ' ';
     // Column 11 (a pointer, or a "(" written one column early) stays with the
-    // text on every record, so pointers of later records survive an edit.
-    if (record.size() >= static_cast<size_t>(kFlagColumn) && !IsBlank(record.substr(kFlagColumn - 1, 1)))
-        text.insert(text.begin(), record[kFlagColumn - 1]);
+    // text, so pointers of later records survive an edit. In a block with
+    // pointers a blank column 11 stays too: the first character of every
+    // line is then its record's column 11.
+    if (pointerLines || !IsBlank(std::string_view(&column11, 1)))
+        text.insert(text.begin(), column11);
+    text.resize(TrimRight(text).size());
     return text;
 }
 
@@ -79,8 +83,11 @@ LineRange KeywordBlock(const TextDocument& doc, const SubentStructure& s, int k)
 std::vector<std::string> BlockText(const TextDocument& doc, const LineRange& block)
 {
     std::vector<std::string> out;
+    bool pointers = false;
+    for (int L = block.first; block.valid() && L <= block.last && !pointers; ++L)
+        pointers = HasPointer(doc.line(L));
     for (int L = block.first; block.valid() && L <= block.last; ++L)
-        out.push_back(textOfRecord(doc.line(L)));
+        out.push_back(textOfRecord(doc.line(L), pointers));
     return out;
 }
 

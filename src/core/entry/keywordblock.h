@@ -32,9 +32,10 @@ struct LineRange {
 [[nodiscard]] LineRange KeywordBlock(const TextDocument& doc, const SubentStructure& s, int k);
 
 // The block's lines as a composer gets them: columns 12 onward without
-// trailing blanks; column 11 in front when it is not blank (on every line, so
-// the pointers of later records stay);
-// a record identification at the end cut off.
+// trailing blanks, a record identification at the end cut off. Column 11 goes
+// in front when it is not blank; in a block where any record has a pointer it
+// goes in front of every line, blank or not, so each line starts with its
+// record's column 11 (the record writer's pointer lines).
 [[nodiscard]] std::vector<std::string> BlockText(const TextDocument& doc, const LineRange& block);
 
 // Whether column 11 of a record holds a pointer (anything but blank and "(").

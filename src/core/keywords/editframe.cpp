@@ -4,6 +4,7 @@
 #include "entry/keywordblock.h"
 #include "entry/memorydocument.h"
 #include "entry/record.h"
+#include "keywords/editregime.h"
 #include "keywords/pieceresult.h"
 #include "keywords/recordwriter.h"
 
@@ -69,7 +70,11 @@ EditFrameStart StartEditFrame(const ComposerRequest& request)
     compress.authorRules = request.keyword == "AUTHOR";
     compress.pointerRequest = request.pointerMode;
     compress.pointerLines = request.pointerMode;
-    if (SameBibContent(request.records, WriteKeywordRecords(request.keyword, request.text, compress)))
+    // A block with pointers is laid out record by record: "Compress" may
+    // keep it only as it stands.
+    if (request.pointerMode
+            ? !EditNeedsUserFormat(request.keyword, request.text, compress)
+            : SameBibContent(request.records, WriteKeywordRecords(request.keyword, request.text, compress)))
         return start;
     // The block's own text, an author list with its parentheses.
     std::string text;
@@ -79,6 +84,7 @@ EditFrameStart StartEditFrame(const ComposerRequest& request)
     std::vector<std::string> own = BlockText(doc, {1, static_cast<int>(request.records.size())});
     WriterOptions user;
     user.userFormat = true;
+    user.pointerLines = request.pointerMode;
     if (trimmed(WriteKeywordRecords(request.keyword, own, user)) == trimmed(request.records)) {
         start.lines = std::move(own);
         start.userFormat = true;

@@ -39,7 +39,8 @@ bool EditStartsInUserFormat(const ComposerRequest& request, bool pointerMode)
     if (!request.editing)
         return false;
     WriterOptions options;
-    options.pointerRequest = pointerMode;
+    options.pointerRequest = pointerMode || request.pointerMode;
+    options.pointerLines = request.pointerMode;
     return EditNeedsUserFormat(request.keyword, request.text, options);
 }
 

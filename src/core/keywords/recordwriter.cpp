@@ -145,14 +145,23 @@ private:
     std::vector<std::string> m_records;
 };
 
-std::vector<std::string> writeUserFormat(std::string_view keyword, const std::vector<std::string>& lines)
+// Where a pointer line's text starts: its first character goes to column 11
+// unless it opens a code.
+size_t pointerLineLead(std::string_view line)
+{
+    return !line.empty() && line.front() == '(' ? kHeadLast : kKeywordLast;
+}
+
+std::vector<std::string> writeUserFormat(std::string_view keyword, const std::vector<std::string>& lines,
+                                         bool pointerLines)
 {
     Writer w(false);
     for (size_t i = 0; i < lines.size(); ++i) {
+        const size_t lead = pointerLines ? pointerLineLead(lines[i]) : kHeadLast;
         // Tabs become blanks first: the file keeps them expanded, so the wrap
         // must count the columns they take there.
         std::string record =
-            DisplayForm((i == 0 ? LeftJustify(keyword, kHeadLast) : std::string(kHead, ' ')) + lines[i]);
+            DisplayForm((i == 0 ? LeftJustify(keyword, lead) : std::string(lead, ' ')) + lines[i]);
         if (lines.size() == 1)
             record = trimRight(std::move(record));
         // Typed lines stay as they are unless they would run into the
@@ -168,14 +177,29 @@ bool startsWithPointer(std::string_view line)
     return line.size() >= 2 && line[0] != '(' && line[0] != ' ' && line[1] == '(';
 }
 
-// The text of an edited record with a pointer (a digit or letter) in column
-// 11 before a blank.
-bool startsWithBlankPointer(std::string_view line)
+// Pointer lines under "Compress": column 11 as the line gives it, the text
+// after it compressed, one record per line (a long one continues on records
+// of its own).
+std::vector<std::string> writePointerLines(std::string_view keyword, const std::vector<std::string>& lines,
+                                           const CompressOptions& compress)
 {
-    if (line.size() < 2 || line[1] != ' ')
-        return false;
-    const char c = line[0];
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    Writer w(compress.authorRules);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::string_view line = lines[i];
+        std::string head = i == 0 ? LeftJustify(keyword, kKeywordLast) : std::string(kKeywordLast, ' ');
+        if (pointerLineLead(line) == kKeywordLast && !line.empty()) {
+            head += line.front();
+            line.remove_prefix(1);
+        } else {
+            head += ' ';
+        }
+        // A blank run after the pointer collapses to one blank, as inside the text.
+        if (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+            head += ' ';
+        head += NormaliseLine(line, i == 0, i + 1 == lines.size(), compress);
+        w.writeTrimmed(w.wrap(std::move(head)));
+    }
+    return w.take();
 }
 
 bool startsWithDoi(std::string_view line)
@@ -193,9 +217,11 @@ std::vector<std::string> WriteKeywordRecords(std::string_view keyword, const std
     if (lines.empty())
         return {};
     if (options.userFormat)
-        return writeUserFormat(keyword, lines);
+        return writeUserFormat(keyword, lines, options.pointerLines);
 
     const CompressOptions compress{options.authorRules, options.spaceInAuthorList};
+    if (options.pointerLines)
+        return writePointerLines(keyword, lines, compress);
     std::vector<std::string> norm;
     norm.reserve(lines.size());
     for (size_t i = 0; i < lines.size(); ++i)
@@ -203,10 +229,7 @@ std::vector<std::string> WriteKeywordRecords(std::string_view keyword, const std
 
     const std::string& first = norm.front();
     const bool pointer = options.pointerRequest || startsWithPointer(first);
-    const bool pointerInColumn11 =
-        pointer
-        && (options.pointerLines ? startsWithPointer(first) || startsWithBlankPointer(first)
-                                 : first.empty() || first[0] != '(');
+    const bool pointerInColumn11 = pointer && (first.empty() || first[0] != '(');
     std::string head = LeftJustify(keyword, pointerInColumn11 ? kKeywordLast : kHeadLast) + first;
 
     Writer w(options.authorRules);
@@ -216,9 +239,7 @@ std::vector<std::string> WriteKeywordRecords(std::string_view keyword, const std
         // free text and unpointed codes keep column 11 blank.
         w.writeTrimmed(w.wrap(std::move(head)));
         for (size_t i = 1; i < norm.size(); ++i) {
-            const bool pointed =
-                startsWithPointer(norm[i]) || (options.pointerLines && startsWithBlankPointer(norm[i]));
-            const size_t lead = pointed ? kKeywordLast : kHeadLast;
+            const size_t lead = startsWithPointer(norm[i]) ? kKeywordLast : kHeadLast;
             w.writeTrimmed(w.wrap(std::string(lead, ' ') + norm[i]));
         }
         return w.take();

@@ -15,8 +15,9 @@ struct WriterOptions {
     bool authorRules = false;       // the AUTHOR rules of the compression
     bool noTitle = false;           // TITLE without title: one "No Title" record
     bool spaceInAuthorList = false; // setting "Use space in author list"
-    // With pointerRequest: the lines of an edited block, where a line that
-    // starts with one character and a blank came from a pointer in column 11.
+    // The lines of an edited block with pointers: the first character of
+    // each line is its record's column 11 (a blank, or a pointer), unless it
+    // is "(", which starts the text in column 12. One record per line.
     bool pointerLines = false;
 };
 

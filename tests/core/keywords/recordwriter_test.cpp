@@ -44,6 +44,16 @@ WriterOptions userFormat()
     return o;
 }
 
+// An edited block with pointers: each line starts with its record's column 11.
+WriterOptions pointerLines(bool user = false)
+{
+    WriterOptions o;
+    o.pointerRequest = true;
+    o.pointerLines = true;
+    o.userFormat = user;
+    return o;
+}
+
 std::string repeatWords(const std::string& word, int n)
 {
     std::string s;
@@ -138,6 +148,17 @@ std::vector<WriterCase> writerCases()
         {"user format single line trimmed", "COMMENT", {"one  "}, userFormat(), {"COMMENT    one"}},
         {"user format long line kept out of column 67", "COMMENT", {repeatWords("abcd", 12)}, userFormat(),
          {"COMMENT    " + repeatWords("abcd", 10), "           abcd abcd"}},
+        {"pointer lines: column 11 is each line's first character, whatever follows it", "ANALYSIS",
+         {"1.Averaged  energy", " yield", "2 at  room", "A(CODE)text", "(CODE) from column 12", "Bias"},
+         pointerLines(),
+         {"ANALYSIS  1.Averaged energy", "           yield", "          2 at room", "          A(CODE) text",
+          "           (CODE) from column 12", "          Bias"}},
+        {"pointer lines in user format keep their indentation", "ADD-RES",
+         {"1Bias 1: <nu**2>=15.7", "         var(nu)= 1.6", "(CODE)", "Legacy"}, pointerLines(true),
+         {"ADD-RES   1Bias 1: <nu**2>=15.7", "                   var(nu)= 1.6", "           (CODE)",
+          "          Legacy"}},
+        {"a long pointer line continues from column 12", "CORRECTION", {"1." + repeatWords("abcd", 14)},
+         pointerLines(), {"CORRECTION1." + repeatWords("abcd", 10), "           " + repeatWords("abcd", 4)}},
         {"no title", "TITLE", {"ignored"}, [] { WriterOptions o; o.noTitle = true; return o; }(),
          {"TITLE      No Title"}},
     };
