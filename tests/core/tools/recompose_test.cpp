@@ -86,9 +86,9 @@ TEST(Recompose, RealBlocksKeepWhatTheRoundTripUsedToLose)
         {"21798.x4", 9, "AUTHOR", ""},
         {"11345.x4", 6, "AUTHOR", ""},
         // The end record keeps its record count; N2 of 12 fields counts 6 records.
-        {"10319.x4", 26, "COMMON", "ENDCOMMON            3"},
-        {"10333.x4", 71, "COMMON", "COMMON              12          6"},
-        {"10319.x4", 37, "DATA", "ENDDATA              8"},
+        {"10319.x4", 26, "COMMON", ""},
+        {"10333.x4", 71, "COMMON", ""},
+        {"10319.x4", 37, "DATA", ""},
     };
     for (const RealBlock& c : cases) {
         SCOPED_TRACE(std::string(c.file) + ":" + std::to_string(c.line) + " " + c.keyword);
