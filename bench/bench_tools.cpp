@@ -124,5 +124,18 @@ void BM_CheckFolder(benchmark::State& state)
     state.counters["files"] = static_cast<double>(files);
 }
 BENCHMARK(BM_CheckFolder)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+// A TITLE of n records each opening parentheses that never close.
+void BM_CheckOpenParentheses(benchmark::State& state)
+{
+    std::string text = "ENTRY            12345   20261213\nSUBENT        12345001   20261213\n"
+                       "BIB                  1          1\nTITLE      A title\n";
+    for (int64_t k = 0; k < state.range(0); ++k)
+        text += "           (((((((((((((((((((((((((((((((((((((((((((((((((((((((\n";
+    text += "ENDBIB               1\nNOCOMMON\nNODATA\nENDSUBENT\nENDENTRY\n";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(caldera::CheckExforText(text, nullptr));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_CheckOpenParentheses)->RangeMultiplier(2)->Range(1000, 8000)->Unit(benchmark::kMillisecond)->Complexity();
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "entry/recordcount.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -54,11 +56,6 @@ struct RecordClass {
 [[nodiscard]] std::string_view LabelName(Label label);
 [[nodiscard]] bool IsSectionLabel(Label label); // BIB ... NODATA
 
-// A count field (N1, N2) read in a wide type so that any 11-column number fits;
-// -1 when blank or not a whole number.
-[[nodiscard]] std::int64_t ReadCount(std::string_view line, int first, int last);
-// Records per table row for N1 fields (one record when N1 is not given).
-[[nodiscard]] std::int64_t RecordsPerRow(std::int64_t fields);
 
 // Reads the records of a text in order and says what each one is. Inside a
 // COMMON or DATA table "BIB", "COMMON" and "DATA" in columns 1-10 are headings

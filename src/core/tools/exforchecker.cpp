@@ -8,6 +8,9 @@
 #include "tools/reactiontablecheck.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <utility>
 
 namespace caldera {
 
@@ -207,11 +210,13 @@ void Checker::closeSection(bool checked)
             countCheck(s, kN2First, kN2Last, m_section.records, "N2");
             tableSection(false);
         } else {
-            const int perRow = m_section.perRow;
+            // N1 is read wide: a row of 2^32 records must not wrap to 0 and be divided by.
+            const std::int64_t perRow = std::max<std::int64_t>(m_section.perRow, 1);
             if (m_section.records % perRow != 0)
                 m_sink.error(kStructurePass, "Incomplete DATA row", s);
             else
-                countCheck(s, kN2First, kN2Last, std::max(0, m_section.records / perRow - 2), "N2");
+                countCheck(s, kN2First, kN2Last,
+                           static_cast<int>(std::max<std::int64_t>(0, m_section.records / perRow - 2)), "N2");
             tableSection(true);
         }
     }
@@ -420,33 +425,43 @@ void Checker::flushKeyword()
     if (m_keyword.empty() || m_keywordLines.empty())
         return;
     const size_t n = m_keywordLines.size();
+    // One pass over the keyword's text pairs every parenthesis, so a run of
+    // records that never close costs no more than one that does.
+    struct Close {
+        size_t record = 0;
+        int column = 0;
+    };
+    std::vector<std::optional<Close>> closeOf(n); // of the "(" in column 12 of each record
+    std::vector<std::pair<size_t, int>> open;      // record and column of each open "("
+    for (size_t r = 0; r < n; ++r) {
+        const std::string_view text = Columns(line(m_keywordLines[r]), kTextFirst, kTextLast);
+        for (size_t j = 0; j < text.size(); ++j) {
+            const int col = kTextFirst + static_cast<int>(j);
+            if (text[j] == '(') {
+                open.emplace_back(r, col);
+            } else if (text[j] == ')' && !open.empty()) {
+                if (open.back().second == kTextFirst)
+                    closeOf[open.back().first] = Close{r, col};
+                open.pop_back();
+            }
+        }
+    }
     for (size_t i = 0; i < n; ++i) {
         const int k = m_keywordLines[i];
         if (Columns(line(k), kTextFirst, kTextFirst) != "(")
             continue;
-        PlacedText code;
-        int depth = 1;
-        size_t r = i;
-        int col = kTextFirst + 1;
-        while (depth > 0) {
-            const std::string_view text = Columns(line(m_keywordLines[r]), col, kTextLast);
-            size_t j = 0;
-            for (; j < text.size(); ++j) {
-                const char c = text[j];
-                if (c == '(')
-                    ++depth;
-                else if (c == ')' && --depth == 0)
-                    break;
-                code.append(text.substr(j, 1), m_keywordLines[r], col + static_cast<int>(j));
-            }
-            if (depth == 0 || r + 1 >= n)
-                break;
-            ++r;
-            col = kTextFirst;
-        }
-        if (depth > 0) {
+        if (!closeOf[i]) {
             m_sink.error(kContentPass, "Unbalanced parentheses", k, kTextFirst, kTextFirst);
             continue;
+        }
+        const Close end = *closeOf[i];
+        PlacedText code;
+        for (size_t r = i; r <= end.record; ++r) {
+            const int from = r == i ? kTextFirst + 1 : kTextFirst;
+            const int to = r == end.record ? end.column - 1 : kTextLast;
+            const std::string_view text = Columns(line(m_keywordLines[r]), from, to);
+            for (size_t j = 0; j < text.size(); ++j)
+                code.append(text.substr(j, 1), m_keywordLines[r], from + static_cast<int>(j));
         }
         if (m_keyword == "REACTION")
             m_table.reaction(code, Columns(line(k), kPointerTextFirst, kPointerTextFirst));
@@ -454,7 +469,7 @@ void Checker::flushKeyword()
             CheckKeywordCode(m_sink, m_keyword, code);
         if (m_keyword == "ASSUMED")
             m_table.assumed(SplitTopLevel(code).front());
-        i = r;
+        i = end.record;
     }
     m_keywordLines.clear();
 }

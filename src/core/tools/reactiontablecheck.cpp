@@ -200,13 +200,15 @@ void ReactionTableCheck::checkUnitDimension(const CodeInfo& heading, const CodeI
 }
 
 void ReactionTableCheck::table(bool data, int headerLine, int firstLine, const std::vector<std::string_view>& records,
-                               int fields)
+                               std::int64_t wideFields)
 {
-    if (fields <= 0)
+    if (wideFields <= 0)
         return;
     // The count comes from the file: compared wide, so a huge N1 is a short table, not an overflow.
-    if (static_cast<std::int64_t>(records.size()) < 2 * RecordsPerRow(fields))
+    if (static_cast<std::int64_t>(records.size()) < 2 * RecordsPerRow(wideFields))
         return;
+    // Now at most six fields per record of the section: they fit.
+    const int fields = static_cast<int>(wideFields);
     const int perRow = static_cast<int>(RecordsPerRow(fields));
     const CodeDictionary* dict = m_sink.dictionary();
     const bool headings = m_sink.has(Dict::Headings);

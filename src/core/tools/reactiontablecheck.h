@@ -2,6 +2,7 @@
 
 #include "tools/checkcontext.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +25,8 @@ public:
     void assumed(const PlacedText& heading);
     // A COMMON or DATA section whose record structure is sound: its header
     // record, its records up to the end record and N1.
-    void table(bool data, int headerLine, int firstLine, const std::vector<std::string_view>& records, int fields);
+    void table(bool data, int headerLine, int firstLine, const std::vector<std::string_view>& records,
+               std::int64_t fields);
     // The end of a subentry (ENDSUBENT, or the end of the entry).
     void endSubentry();
 

@@ -184,6 +184,33 @@ TEST(Checker, FindsEachInjectedFault)
     }
 }
 
+TEST(Checker, PairsParenthesesAcrossTheRecordsOfAKeyword)
+{
+    const std::string head = "ENTRY            12345   20261213\nSUBENT        12345001   20261213\n"
+                             "BIB                  9         9\n";
+    const std::string tail = "ENDBIB               9\nNOCOMMON             0          0\nNODATA               0          0\n"
+                             "ENDSUBENT            0\nENDENTRY             1\n";
+    const struct {
+        const char* what;
+        std::vector<std::string> keyword; // from line 4 on
+        std::vector<int> unbalanced;      // lines reported
+    } cases[] = {
+        {"runs that never close", {"TITLE      (((", "           (((", "           ((("}, {4, 5, 6}},
+        {"a code closed two records on", {"TITLE      (A", "           (B)", "           C)"}, {}},
+        {"an outer code open, an inner one closed", {"TITLE      ((", "           (A))"}, {4}},
+        {"closed before the next record opens", {"INSTITUTE  (1USABNL)", "           (2GERKFK"}, {5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<int> found;
+        for (const auto& f : CheckExforText(head + joined(c.keyword) + tail, &dictionary()).findings) {
+            if (f.message == "Unbalanced parentheses")
+                found.push_back(f.line);
+        }
+        EXPECT_EQ(found, c.unbalanced);
+    }
+}
+
 TEST(Checker, WritesAFindingAsMessageRecordAndMarks)
 {
     ScopedClock clock({2026, 12, 12});

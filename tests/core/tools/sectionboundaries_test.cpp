@@ -161,6 +161,10 @@ TEST(SectionBoundaries, HugeCountsAreFindingsNotOverflows)
          7, "Incomplete DATA row", "0"},
         {"DATA, N1 past the int range", "NOCOMMON\nDATA       99999999999          1\nEN\nMEV\n        1.0\nENDDATA\n",
          7, "Incomplete DATA row", "0"},
+        // 6 x 2^32 fields: 2^32 records a row, which wraps to 0 in 32 bits.
+        {"DATA, records per row a multiple of 2^32",
+         "NOCOMMON\nDATA       25769803776          1\nEN\nMEV\n        1.0\nENDDATA\n", 7, "Incomplete DATA row",
+         "0"},
         {"COMMON, N1 at the int limit", "COMMON      2147483647          3\nEN\nMEV\n        1.0\nENDCOMMON\nNODATA\n",
          6, "Number of headings differs from N1", "3"},
     };
