@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace caldera {
 
@@ -87,14 +88,15 @@ bool CellStore::isEmpty(int row, int col) const
     return std::all_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
 }
 
-void CellStore::insertRows(int at, int count)
+bool CellStore::insertRows(int at, int count)
 {
-    if (count <= 0)
-        return;
+    if (count <= 0 || count > std::numeric_limits<int>::max() - m_rows)
+        return false;
     at = std::clamp(at, 0, m_rows);
     m_slots.insert(m_slots.begin() + static_cast<std::ptrdiff_t>(at) * m_columns,
                    static_cast<size_t>(count) * m_columns, Slot{});
     m_rows += count;
+    return true;
 }
 
 void CellStore::eraseRows(int at, int count)
@@ -110,14 +112,14 @@ void CellStore::eraseRows(int at, int count)
     m_rows -= count;
 }
 
-void CellStore::duplicateRow(int row, int count)
+bool CellStore::duplicateRow(int row, int count)
 {
-    if (row < 0 || row >= m_rows || count <= 0)
-        return;
-    insertRows(row + 1, count);
+    if (row < 0 || row >= m_rows || !insertRows(row + 1, count))
+        return false;
     for (int k = 1; k <= count; ++k)
         for (int c = 0; c < m_columns; ++c)
             slot(row + k, c) = copyOf(slot(row, c));
+    return true;
 }
 
 void CellStore::swapRows(int a, int b)

@@ -25,10 +25,11 @@ public:
     void set(int row, int col, std::string_view text);
     [[nodiscard]] bool isEmpty(int row, int col) const;
 
-    void insertRows(int at, int count);
+    // False, changing nothing, when the rows would pass the int range.
+    bool insertRows(int at, int count);
     void eraseRows(int at, int count);
     // Inserts `count` copies of row `row` right after it.
-    void duplicateRow(int row, int count);
+    bool duplicateRow(int row, int count);
     void swapRows(int a, int b);
     // Row i of the result is old row order[i].
     void permuteRows(const std::vector<int>& order);

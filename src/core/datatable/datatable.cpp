@@ -94,9 +94,9 @@ std::vector<std::string> DataTable::columnHeadings(bool withBlank) const
     return list;
 }
 
-void DataTable::insertDataRows(int before, int count)
+bool DataTable::insertDataRows(int before, int count)
 {
-    m_content.cells.insertRows(before - 1, count);
+    return m_content.cells.insertRows(before - 1, count);
 }
 
 void DataTable::eraseDataRows(int first, int count)

@@ -56,7 +56,8 @@ public:
     [[nodiscard]] std::vector<std::string> columnHeadings(bool withBlank = false) const;
 
     // Structure, 1-based columns and data rows (not grid rows).
-    void insertDataRows(int before, int count);
+    // False, changing nothing, when the rows would pass the int range.
+    bool insertDataRows(int before, int count);
     void eraseDataRows(int first, int count);
     void insertColumns(int before, int count);
     void eraseColumns(int first, int count);

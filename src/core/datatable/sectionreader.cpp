@@ -66,7 +66,7 @@ bool LoadDataSection(DataTable& table, const TextDocument& doc, const SubentStru
 std::vector<CommonField> ReadCommonFields(const TextDocument& doc, const SubentStructure& s)
 {
     std::vector<CommonField> fields;
-    if (!s.hasCommon || s.commonFieldCount <= 0)
+    if (!s.hasCommon || s.commonFieldCount <= 0 || s.commonFieldCount > kMaxDataColumns)
         return fields;
     const int n = s.commonFieldCount;
     const int per = recordsFor(n);

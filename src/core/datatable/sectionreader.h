@@ -30,7 +30,8 @@ struct CommonField {
     std::string unit;
     std::string value;
 };
-// The fields of the subentry's COMMON section (none for NOCOMMON).
+// The fields of the subentry's COMMON section (none for NOCOMMON, nor for an N1 beyond a
+// table's columns).
 [[nodiscard]] std::vector<CommonField> ReadCommonFields(const TextDocument& doc, const SubentStructure& subent);
 
 // Fills a COMMON table (one data row) from the subentry's COMMON section; the

@@ -248,8 +248,14 @@ bool WriteCommonSection(TextDocument& doc, const DataTable& table, CommonWriteMo
     }
     const SubentStructure* s = target.endOfFile ? nullptr : target.subent;
     std::vector<CommonField> fields;
-    if (mode == CommonWriteMode::AddColumns && hasCommonSection(s))
+    if (mode == CommonWriteMode::AddColumns && hasCommonSection(s)) {
+        // N1 comes from the file: a section wider than a table is refused before it is read.
+        if (s->commonFieldCount > kMaxDataColumns) {
+            prompter.error(std::string(kTooManyColumnsText));
+            return false;
+        }
         fields = ReadCommonFields(doc, *s);
+    }
     if (fields.size() > static_cast<size_t>(kMaxDataColumns))
         fields.resize(kMaxDataColumns);
     std::vector<std::string> leftOut;

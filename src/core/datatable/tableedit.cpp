@@ -32,7 +32,7 @@ std::string ClearColumnText(std::string_view heading) { return "Clear data in co
 
 bool AddRows(DataTable& table, int count, int* cursorRow)
 {
-    if (count <= 0)
+    if (count <= 0 || count > kMaxRowsAtOnce)
         return false;
     table.takeUndoCopy();
     const int first = table.dataRowCount() + 1;
@@ -45,7 +45,7 @@ bool AddRows(DataTable& table, int count, int* cursorRow)
 
 bool InsertRows(DataTable& table, int row, int count)
 {
-    if (count <= 0 || row < 1 || row > table.dataRowCount() + 1)
+    if (count <= 0 || count > kMaxRowsAtOnce || row < 1 || row > table.dataRowCount() + 1)
         return false;
     table.takeUndoCopy();
     table.insertDataRows(row, count);
@@ -61,7 +61,7 @@ bool CopyRow(DataTable& table, int gridRow, int count, Prompter& prompter, int* 
         prompter.error(RowCannotBeCopiedText(gridRow));
         return false;
     }
-    if (count <= 0)
+    if (count <= 0 || count > kMaxRowsAtOnce)
         return false;
     table.takeUndoCopy();
     table.cells().duplicateRow(gridRow - 2, count);

@@ -31,6 +31,10 @@ inline constexpr std::string_view kErrorAssignmentText = "Error in assignment";
 // the table changed; refusals go through the prompter. Rows are data rows
 // (1-based) unless named grid rows, columns 1..N.
 
+// The most rows Add Rows, Insert Rows and Copy Row make at once; a larger
+// count changes nothing.
+inline constexpr int kMaxRowsAtOnce = 1000;
+
 // Appends `count` blank rows; `cursorRow` gets the first new one.
 bool AddRows(DataTable& table, int count, int* cursorRow = nullptr);
 // Inserts `count` blank rows at `row` (it and those below move down).

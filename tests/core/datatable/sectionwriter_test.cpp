@@ -291,3 +291,21 @@ TEST(WriteCommonSection, PlacementAndAddingColumnsUpToEighteen)
         EXPECT_EQ(fields[17].value, "2.");
     }
 }
+
+TEST(WriteCommonSection, AddingColumnsRefusesACountBeyondEighteenBeforeReading)
+{
+    ScriptedPrompter p;
+    const DataTable t = makeTable({{"EN", "MEV"}}, {{"14.5"}});
+    for (const char* n1 : {"19", "2000000000"}) {
+        SCOPED_TRACE(n1);
+        std::string text = kEntry;
+        const std::string record = "COMMON               2          3";
+        text.replace(text.find(record), record.size(), "COMMON     " + RightJustify(n1, 11) + "          3");
+        MemoryDocument doc(text);
+        const auto a = analyse(doc);
+        p.clear();
+        EXPECT_FALSE(WriteCommonSection(doc, t, CommonWriteMode::AddColumns, {&a.subents[1], false}, p));
+        EXPECT_EQ(p.texts(), std::vector<std::string>{std::string(kTooManyColumnsText)});
+        EXPECT_EQ(doc.text(), text);
+    }
+}

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace caldera;
 using caldera::test::ScriptedPrompter;
 
@@ -62,6 +64,31 @@ TEST(RowOperations, AddInsertCopyDeleteMove)
     EXPECT_TRUE(DeleteRows(t, 1, 5, true, p));
     EXPECT_EQ(t.dataRowCount(), 1);
     EXPECT_EQ(column(t, 1), (Strings{""}));
+}
+
+TEST(RowOperations, CountsBeyondTheRangeChangeNothing)
+{
+    ScriptedPrompter p;
+    DataTable t = table({{"EN", "MEV"}}, {{"1."}, {"2."}});
+    const Strings before = column(t, 1);
+    for (const int count : {0, -1, kMaxRowsAtOnce + 1, 2'000'000'000}) {
+        SCOPED_TRACE(count);
+        EXPECT_FALSE(AddRows(t, count));
+        EXPECT_FALSE(InsertRows(t, 1, count));
+        EXPECT_FALSE(CopyRow(t, 2, count, p));
+        EXPECT_EQ(column(t, 1), before);
+        EXPECT_FALSE(t.isModified());
+    }
+    EXPECT_TRUE(AddRows(t, kMaxRowsAtOnce));
+    EXPECT_EQ(t.dataRowCount(), 2 + kMaxRowsAtOnce);
+
+    // The store itself refuses rows past the int range instead of wrapping.
+    CellStore store(2, 1);
+    store.set(1, 0, "x");
+    EXPECT_FALSE(store.insertRows(0, std::numeric_limits<int>::max() - 1));
+    EXPECT_FALSE(store.duplicateRow(1, std::numeric_limits<int>::max()));
+    EXPECT_EQ(store.rows(), 2);
+    EXPECT_EQ(store.get(1, 0), "x");
 }
 
 TEST(ColumnOperations, CopyDeleteMoveClearAndTheLimit)
