@@ -18,6 +18,7 @@ public:
         Kind kind;
         std::string text;
         std::string group = {}; // Choose: the caption of the group of items
+        int preset = -1;        // Choose: the item offered
     };
 
     // Answers consumed in order by confirm (Yes/No), confirmCancel and choose.
@@ -43,7 +44,7 @@ public:
     }
     int choose(const ChoiceRequest& request) override
     {
-        m_messages.push_back({Kind::Choose, request.caption + "|" + request.label, request.group});
+        m_messages.push_back({Kind::Choose, request.caption + "|" + request.label, request.group, request.preset});
         const auto s = next(request.label);
         return s.answer == Answer::Cancel ? -1 : s.index;
     }

@@ -1,6 +1,7 @@
 #include "datatable/tableimport.h"
 
 #include "datatable/datatable.h"
+#include "datatable/headingdictionary.h"
 #include "entry/numbertext.h"
 #include "datatable/validation.h"
 #include "entry/prompter.h"
@@ -97,6 +98,52 @@ std::optional<Source> readSource(const ImportSettings& s, OfficeService& office,
     return std::nullopt;
 }
 
+// Cells that can be column titles: some text, and no number among them.
+bool looksLikeTitles(const std::vector<std::string>& cells)
+{
+    bool any = false;
+    for (const auto& c : cells) {
+        if (IsBlank(c))
+            continue;
+        if (ParseNumber(c))
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+bool areDictionaryCodes(const std::vector<std::string>& headings, const std::vector<std::string>& units,
+                        HeadingDictionary& dictionary)
+{
+    std::string unitCode, flags;
+    for (const auto& h : headings) {
+        if (!IsBlank(h) && !dictionary.findHeading(Trim(h), unitCode, flags))
+            return false;
+    }
+    for (const auto& u : units) {
+        if (!IsBlank(u) && !dictionary.hasUnit(Trim(u)))
+            return false;
+    }
+    return true;
+}
+
+// Row `row` (1-based) of the source as the import would split it; nothing
+// beyond the source.
+std::vector<std::string> sourceRow(const Source& src, const ImportSettings& s, int row)
+{
+    if (!src.isBlock) {
+        if (row < 1 || row > static_cast<int>(src.lines.size()))
+            return {};
+        return SplitFields(src.lines[static_cast<size_t>(row - 1)], s.separator, s.otherSeparator);
+    }
+    std::vector<std::string> cells;
+    const int first = std::max(s.startColumn, 1);
+    const int last = s.toEndOfLine ? src.block.columnCount() : first + std::max(s.columnCount, 0) - 1;
+    for (int c = first; c <= last && row <= src.block.rowCount(); ++c)
+        cells.emplace_back(Trim(src.block.cell(row, c)));
+    return cells;
+}
+
 void ensureRows(DataTable& table, int row)
 {
     if (row > table.dataRowCount())
@@ -152,7 +199,7 @@ void PreviewImportFile(OfficeService& office, const ImportSettings& s, Prompter&
 }
 
 bool ImportTable(DataTable& table, const ImportSettings& s, OfficeService& office, const CorrectionDialog& dialog,
-                 Prompter& prompter)
+                 Prompter& prompter, HeadingDictionary* dictionary)
 {
     std::error_code ec;
     if (s.fileName.empty() || !std::filesystem::exists(s.fileName, ec)) {
@@ -163,12 +210,36 @@ bool ImportTable(DataTable& table, const ImportSettings& s, OfficeService& offic
     if (!src)
         return false;
 
+    const bool fresh = s.newTable || table.isEmpty();
+    // A table exported with its titles comes back titled, not as two rows of data.
+    std::vector<std::string> headings, units;
+    if (fresh) {
+        const int first = std::max(s.startRow, 1);
+        headings = sourceRow(*src, s, first);
+        units = sourceRow(*src, s, first + 1);
+        if (looksLikeTitles(headings) && looksLikeTitles(units)) {
+            const bool codes = dictionary && areDictionaryCodes(headings, units, *dictionary);
+            ChoiceRequest request;
+            request.caption = std::string(kTitleRowsCaption);
+            request.label = std::string(kTitleRowsLabel);
+            request.items = {"Column headings and units", "Data"};
+            request.preset = codes ? kTitleRowsAreTitles : kTitleRowsAreData;
+            const int answer = prompter.choose(request);
+            if (answer < 0)
+                return false;
+            if (answer != kTitleRowsAreTitles)
+                headings.clear();
+        } else {
+            headings.clear();
+        }
+    }
+    const int titleRows = headings.empty() ? 0 : 2;
+
     table.takeUndoCopy();
     const int limit = table.maxColumns();
     bool truncated = false;
     int row = 1;
     int col = 1;
-    const bool fresh = s.newTable || table.isEmpty();
     if (fresh) {
         table.clearTable();
         // A given column count sizes the new table (block sources only).
@@ -176,6 +247,16 @@ bool ImportTable(DataTable& table, const ImportSettings& s, OfficeService& offic
             const int n = std::min(s.columnCount, limit);
             truncated = s.columnCount > limit;
             table.insertColumns(2, n - 1);
+        }
+        const int titled = std::min(static_cast<int>(std::max(headings.size(), units.size())), limit);
+        truncated = truncated || titled < static_cast<int>(headings.size());
+        if (titleRows > 0 && titled > table.columnCount())
+            table.insertColumns(table.columnCount() + 1, titled - table.columnCount());
+        for (int c = 1; titleRows > 0 && c <= titled; ++c) {
+            if (static_cast<size_t>(c) <= headings.size())
+                table.setCell(c, 0, headings[static_cast<size_t>(c - 1)]);
+            if (static_cast<size_t>(c) <= units.size())
+                table.setCell(c, 1, units[static_cast<size_t>(c - 1)]);
         }
     } else {
         col = std::clamp(s.destColumn, 1, limit);
@@ -187,9 +268,11 @@ bool ImportTable(DataTable& table, const ImportSettings& s, OfficeService& offic
 
     bool changed = false;
     if (!src->isBlock) {
-        const int first = std::max(s.startRow, 1);
+        // The rows asked for are rows of the file, titles among them.
+        const int start = std::max(s.startRow, 1);
+        const int first = start + titleRows;
         const int count = static_cast<int>(src->lines.size());
-        const int last = s.toEndOfFile ? count : std::min(count, first + std::max(s.rowCount, 0) - 1);
+        const int last = s.toEndOfFile ? count : std::min(count, start + std::max(s.rowCount, 0) - 1);
         for (int i = first; i <= last; ++i, ++row) {
             ensureRows(table, row);
             changed = true;
@@ -204,9 +287,10 @@ bool ImportTable(DataTable& table, const ImportSettings& s, OfficeService& offic
     } else {
         const TextTable& b = src->block;
         const bool check = s.format == TableFileFormat::Word;
-        const int firstRow = std::max(s.startRow, 1);
+        const int startRow = std::max(s.startRow, 1);
+        const int firstRow = startRow + titleRows;
         const int lastRow =
-            s.toEndOfFile ? b.rowCount() : std::min(b.rowCount(), firstRow + std::max(s.rowCount, 0) - 1);
+            s.toEndOfFile ? b.rowCount() : std::min(b.rowCount(), startRow + std::max(s.rowCount, 0) - 1);
         const int firstCol = std::max(s.startColumn, 1);
         const int lastCol = s.toEndOfLine ? b.columnCount() : firstCol + std::max(s.columnCount, 0) - 1;
         bool stop = false;

@@ -10,6 +10,7 @@
 namespace caldera {
 
 class DataTable;
+class HeadingDictionary;
 class OfficeService;
 class Prompter;
 
@@ -48,11 +49,20 @@ struct ImportSettings {
 // program when it can be read (and the sheet exists).
 void PreviewImportFile(OfficeService& office, const ImportSettings& settings, Prompter& prompter);
 
+// The chooser ImportTable shows when the first two rows read look like a
+// heading row and a unit row: items "Column headings and units" and "Data".
+inline constexpr std::string_view kTitleRowsCaption = "Import";
+inline constexpr std::string_view kTitleRowsLabel = "The first two rows of the file hold";
+enum TitleRowsChoice { kTitleRowsAreTitles = 0, kTitleRowsAreData = 1 };
+
 // Imports from the file into the table. The source is read whole before the
 // table is touched, so a file that cannot be read leaves it unchanged. Takes
 // the undo copy; true when the table changed. Fields beyond the table's column
-// limit are left out with a message.
+// limit are left out with a message. Into a new table, a first row of texts
+// followed by a row of texts is offered as the headings and units (the
+// preset when `dictionary` knows them as heading and unit codes); Cancel
+// leaves the table unchanged.
 bool ImportTable(DataTable& table, const ImportSettings& settings, OfficeService& office,
-                 const CorrectionDialog& dialog, Prompter& prompter);
+                 const CorrectionDialog& dialog, Prompter& prompter, HeadingDictionary* dictionary = nullptr);
 
 } // namespace caldera

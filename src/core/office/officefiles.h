@@ -2,10 +2,28 @@
 
 #include "office/texttable.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace caldera {
+
+// What a reader takes from one office file. Files come from anywhere: the
+// readers check these while reading, before allocating for what the file
+// claims, and refuse with TooLargeText rather than exhaust memory.
+inline constexpr std::int64_t kMaxPartBytes = std::int64_t{64} << 20; // one part, inflated
+inline constexpr std::int64_t kMaxTableCells = 2'000'000;            // a used range, a document's tables
+inline constexpr std::int64_t kMaxTextBytes = kMaxPartBytes;          // the cell texts read
+inline constexpr int kMaxSheetRows = 1'048'576;
+inline constexpr int kMaxSheetColumns = 16'384;
+// A table row of a word-processor document: the columns its cells span.
+inline constexpr int kMaxRowColumns = kMaxSheetColumns;
+
+// "File too large to read: " + what. Readers give it as their error; the
+// office service shows it below its own message.
+[[nodiscard]] std::string TooLargeText(std::string_view what);
+[[nodiscard]] bool IsTooLargeText(std::string_view error);
 
 // The file formats behind the office service: word-processor documents and
 // spreadsheet workbooks read and written as files. Texts are Latin-1 on this

@@ -14,6 +14,28 @@ std::string ReplaceFileQuestion(std::string_view fileName)
     return "File " + std::string(fileName) + " exists. Replace it?";
 }
 
+namespace {
+
+constexpr std::string_view kTooLargePrefix = "File too large to read: ";
+
+// A size refusal of the reader is worth showing; other reasons add nothing for the user.
+std::string reasonOf(const std::string& error)
+{
+    return IsTooLargeText(error) ? "\n" + error : std::string();
+}
+
+} // namespace
+
+std::string TooLargeText(std::string_view what)
+{
+    return std::string(kTooLargePrefix) + std::string(what);
+}
+
+bool IsTooLargeText(std::string_view error)
+{
+    return error.starts_with(kTooLargePrefix);
+}
+
 bool IsValidSheetName(std::string_view name)
 {
     if (name.empty() || name.size() > 31)
@@ -47,7 +69,7 @@ bool OfficeService::OpenWordDocument(const std::string& fileName)
     WordDocument doc;
     std::string error;
     if (!m_files.readDocument(fileName, doc, error)) {
-        m_prompter.error(std::string(kWordOpenErrorText) + fileName);
+        m_prompter.error(std::string(kWordOpenErrorText) + fileName + reasonOf(error));
         return false;
     }
     m_document = std::move(doc);
@@ -120,7 +142,7 @@ bool OfficeService::OpenWorkbook(const std::string& fileName)
     std::vector<std::string> names;
     std::string error;
     if (!m_files.readSheetNames(fileName, names, error)) {
-        m_prompter.error(std::string(kExcelOpenErrorText) + fileName);
+        m_prompter.error(std::string(kExcelOpenErrorText) + fileName + reasonOf(error));
         return false;
     }
     m_workbookOpen = true;
@@ -169,7 +191,7 @@ bool OfficeService::SelectSheet(int n)
     TextTable t;
     std::string error;
     if (!m_files.readSheet(m_workbookPath, n - 1, t, error)) {
-        m_prompter.error(std::string(kExcelOpenSheetErrorText));
+        m_prompter.error(std::string(kExcelOpenSheetErrorText) + reasonOf(error));
         return false;
     }
     m_sheetIndex = n;

@@ -1,4 +1,5 @@
 #include "datatable/datatable.h"
+#include "datatable/headingdictionary.h"
 #include "datatable/sectionreader.h"
 #include "datatable/tableexport.h"
 #include "datatable/tableimport.h"
@@ -237,6 +238,117 @@ TEST(BlockImport, WordCellsPassTheValueCheckAndSelectedRangeLands)
     ASSERT_TRUE(ImportTable(n, s2, f.office, f.noCorrection, p));
     EXPECT_EQ(p.texts().back(), "Stop input data?");
     EXPECT_EQ(n.dataRowCount(), 1); // the second row never came
+}
+
+// Dictionaries 24 and 25 with a few codes.
+class FewCodes : public HeadingDictionary {
+public:
+    std::vector<std::string> headingNames() override { return {"EN", "DATA", "DATA-ERR"}; }
+    bool findHeading(std::string_view code, std::string&, std::string&) override
+    {
+        return code == "EN" || code == "DATA" || code == "DATA-ERR";
+    }
+    bool hasUnit(std::string_view code) override { return code == "MEV" || code == "MB"; }
+    const std::vector<Unit>& units() override { return m_units; }
+
+private:
+    std::vector<Unit> m_units;
+};
+
+TEST(TitleRows, AHeadingAndAUnitRowAreOfferedAsTheColumnTitles)
+{
+    const struct {
+        const char* what;
+        std::vector<Strings> sheet;
+        int answer;        // scripted choice; -2: no question expected
+        int preset;        // the item offered
+        Strings headings;  // of the table after the import
+        Strings units;
+        Strings firstRow;
+        bool imported = true;
+    } cases[] = {
+        {"dictionary codes: titles offered first", {{"EN", "DATA", "DATA-ERR"}, {"MEV", "MB", "MB"}, {"1.5", "120.", "6."}},
+         kTitleRowsAreTitles, kTitleRowsAreTitles, {"EN", "DATA", "DATA-ERR"}, {"MEV", "MB", "MB"}, {"1.5", "120.", "6."}},
+        {"unknown codes: data offered first, titles taken", {{"E-LAB", "Y"}, {"KEV", "ARB"}, {"5.0", "7"}},
+         kTitleRowsAreTitles, kTitleRowsAreData, {"E-LAB", "Y"}, {"KEV", "ARB"}, {"5.0", "7."}},
+        {"the user keeps them as data", {{"EN", "DATA"}, {"MEV", "MB"}, {"1.", "2."}}, kTitleRowsAreData,
+         kTitleRowsAreTitles, {"", ""}, {"", ""}, {"EN", "DATA"}},
+        {"Cancel imports nothing", {{"EN", "DATA"}, {"MEV", "MB"}}, -1, kTitleRowsAreTitles, {}, {}, {}, false},
+        {"a number in the second row: no question", {{"EN", "DATA"}, {"1.", "2."}}, -2, -1, {"", ""}, {"", ""},
+         {"EN", "DATA"}},
+        {"a number in the first row: no question", {{"1.", "2."}, {"MEV", "MB"}}, -2, -1, {"", ""}, {"", ""},
+         {"1.", "2."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        FewCodes codes;
+        const std::string book = f.dir.file("b.xlsx");
+        TextTable sheet;
+        sheet.rows = c.sheet;
+        f.files.putWorkbook(book, {{"S"}, {sheet}});
+        DataTable t = test::makeTable({{"X", "Y"}}, {{"9."}});
+        ImportSettings s;
+        s.format = TableFileFormat::Excel;
+        s.fileName = book;
+        s.sheet = "S";
+        if (c.answer == -1)
+            f.prompter.answer(Answer::Cancel);
+        else if (c.answer >= 0)
+            f.prompter.choice(c.answer);
+        EXPECT_EQ(ImportTable(t, s, f.office, f.noCorrection, f.prompter, &codes), c.imported);
+        EXPECT_TRUE(f.prompter.scriptDone());
+        if (c.answer == -2) {
+            EXPECT_TRUE(f.prompter.messages().empty());
+        } else {
+            ASSERT_EQ(f.prompter.messages().size(), 1u);
+            EXPECT_EQ(f.prompter.messages()[0].text, "Import|The first two rows of the file hold");
+            EXPECT_EQ(f.prompter.messages()[0].preset, c.preset);
+        }
+        if (!c.imported) {
+            EXPECT_EQ(row(t, 1), Strings{"9."});
+            EXPECT_EQ(t.heading(1), "X");
+            EXPECT_FALSE(t.hasUndoCopy());
+            continue;
+        }
+        Strings headings, units;
+        for (int col = 1; col <= t.columnCount(); ++col) {
+            headings.emplace_back(t.heading(col));
+            units.emplace_back(t.unit(col));
+        }
+        EXPECT_EQ(headings, c.headings);
+        EXPECT_EQ(units, c.units);
+        EXPECT_EQ(row(t, 1), c.firstRow);
+    }
+}
+
+TEST(TitleRows, WordTablesAndTextFilesToo)
+{
+    Fixture f;
+    FewCodes codes;
+    TextTable grid;
+    grid.rows = {{"EN", "DATA"}, {"MEV", "MB"}, {"5.0", "1.7665E+07"}};
+    const std::string book = f.dir.file("b.xlsx");
+    f.files.putWorkbook(book, {{"S"}, {grid}});
+    const std::string doc = f.dir.file("d.docx");
+    WordDocument d;
+    d.addTable(grid);
+    f.files.putDocument(doc, d);
+    const std::string txt = f.text("t.txt", "EN         DATA\r\nMEV        MB\r\n5.0        1.7665E+07\r\n");
+    for (const auto format : {TableFileFormat::Excel, TableFileFormat::Word, TableFileFormat::Text}) {
+        DataTable t;
+        ImportSettings s;
+        s.format = format;
+        s.fileName = format == TableFileFormat::Excel ? book : format == TableFileFormat::Word ? doc : txt;
+        s.sheet = "S";
+        s.wordTable = true;
+        f.prompter.choice(kTitleRowsAreTitles);
+        ASSERT_TRUE(ImportTable(t, s, f.office, f.noCorrection, f.prompter, &codes));
+        EXPECT_EQ(t.heading(2), "DATA");
+        EXPECT_EQ(t.unit(1), "MEV");
+        EXPECT_EQ(t.dataRowCount(), 1);
+        EXPECT_EQ(row(t, 1), (Strings{"5.0", "1.7665E+07"}));
+    }
 }
 
 TEST(TableExport, NamesTextLinesAndQuestions)
