@@ -274,6 +274,35 @@ private slots:
         closeQuietly();
     }
 
+    // What is typed into a row's prefix and suffix outlives "Add String"; the
+    // pointer switch writes the row numbers and takes back only those.
+    void multiRowComposerRowsKeepWhatWasTyped()
+    {
+        open(QStringLiteral("22399.x4"));
+        caretTo(40);
+        QStringList seen;
+        WhenModal<MultiReactionDialog>([&](MultiReactionDialog* d) {
+            MultiReactionComposer* f = d->form();
+            QTest::keyClicks(f->prefix(0), QStringLiteral("("));
+            QTest::keyClicks(f->suffix(0), QStringLiteral("/"));
+            QTest::mouseClick(f->addRowButton(), Qt::LeftButton);
+            seen << f->prefix(0)->text() << f->suffix(0)->text() << f->prefix(1)->text();
+            QTest::keyClicks(f->suffix(1), QStringLiteral(")"));
+            QTest::mouseClick(f->addRowButton(), Qt::LeftButton);
+            QTest::mouseClick(f->deleteRowButton(), Qt::LeftButton);
+            seen << f->prefix(0)->text() << f->suffix(1)->text();
+            f->pointerBox()->click();
+            seen << f->prefix(0)->text() << f->prefix(1)->text();
+            f->prefix(1)->setText(QStringLiteral("2("));
+            f->pointerBox()->click();
+            seen << f->prefix(0)->text() << f->prefix(1)->text();
+            d->panel()->cancelButton()->click();
+        });
+        trigger("ReactNewBtn");
+        QCOMPARE(seen, (QStringList{"(", "/", "", "(", ")", "1", "2", "", "2("}));
+        closeQuietly();
+    }
+
     // EDIT on a block with pointers and a note line gives it back unchanged.
     void editKeepsPointersAndNotes()
     {

@@ -4,6 +4,7 @@
 #include "main/exforeditor.h"
 #include "main/mainwindow.h"
 #include "main/structuretreeview.h"
+#include "main/statusline.h"
 
 #include "commondataheading.h"
 #include "scriptedfilechooser.h"
@@ -79,6 +80,50 @@ private slots:
             QVERIFY(w->saveActive());
             QCOMPARE(readAll(path), original);
         }
+        test::discardDocuments(*w);
+    }
+
+    // Keys move the caret as the mouse does: the tree follows (a moment later).
+    void treeFollowsTheCaretMovedByKeys()
+    {
+        const QString path = m_work->filePath(QStringLiteral("12345.x4"));
+        QVERIFY(writeAll(path, "ENTRY            12345   20261212\n"
+                               "SUBENT        12345001   20261212\n"
+                               "BIB                  1          1\n"
+                               "TITLE      A title\n"
+                               "ENDBIB               1\n"
+                               "NOCOMMON\n"
+                               "ENDSUBENT            4\n"
+                               "SUBENT        12345002   20261212\n"
+                               "BIB                  1          1\n"
+                               "REACTION   (1-H-1(N,EL)1-H-1,,SIG)\n" // 10
+                               "ENDBIB               1\n"
+                               "NOCOMMON\n"
+                               "DATA                 2          1\n"
+                               "EN         DATA\n"
+                               "MEV        B\n" // 15
+                               "        1.0        2.0\n"
+                               "ENDDATA              3\n"
+                               "ENDSUBENT            8\n"
+                               "ENDENTRY             2\n"));
+        auto w = makeWindow();
+        w->openFiles({path});
+        ExforEditor* ed = w->activeEditor();
+        const StructureTree& tree = w->entryTree()->tree();
+        const auto selected = [&] {
+            return QString::fromStdString(tree.nodes.at(static_cast<size_t>(w->entryTree()->selectedNode())).text)
+                .trimmed();
+        };
+        ed->setFocus();
+        ed->document().setCaret(10, 1);
+        QTRY_COMPARE(selected(), QStringLiteral("REACTION"));
+        for (int k = 0; k < 5; ++k)
+            QTest::keyClick(ed, Qt::Key_Down);
+        QCOMPARE(ed->document().caretLine(), 15);
+        QTRY_COMPARE(w->statusLine()->panel(5), QStringLiteral("SUBENTRY 12345002  DATA section"));
+        QTRY_COMPARE(selected(), QStringLiteral("DATA"));
+        QTest::keyClick(ed, Qt::Key_Home, Qt::ControlModifier);
+        QTRY_COMPARE(selected(), QStringLiteral("ENTRY            12345"));
         test::discardDocuments(*w);
     }
 

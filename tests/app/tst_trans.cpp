@@ -340,6 +340,10 @@ private slots:
             for (int c = 0; c < 4; ++c)
                 first << g->item(0, c)->text();
             QCOMPARE(first.join(QStringLiteral(" | ")), QStringLiteral("11681 | C | R.Fulwood | P,KAPL-1770,65,195704"));
+            // An author list of one name: the name without its parenthesis.
+            QCOMPARE(g->item(6, 0)->text() + QStringLiteral(" | ") + g->item(6, 2)->text(),
+                     QStringLiteral("14627 | L.Winsberg"));
+            QCOMPARE(g->item(11, 2)->text(), QStringLiteral("W.J.Maeck"));
             QVERIFY(!dlg.databaseButton()->isVisible());
             g->item(0, 4)->setText(QStringLiteral("first"));
             dlg.textFileButton()->click();
@@ -352,6 +356,7 @@ private slots:
         QCOMPARE(lines.size(), size_t(16));
         QCOMPARE(lines[0], std::string("Exchange File Identification: 1470"));
         QVERIFY(lines[3].starts_with("11681   C     R.Fulwood           P,KAPL-1770,65,195704         first"));
+        QVERIFY2(lines[9].starts_with("14627         L.Winsberg          "), lines[9].c_str());
 
         const QString copy = m_work->filePath(QStringLiteral("copy.1470"));
         m_chooser.saveAnswers.enqueue(copy);

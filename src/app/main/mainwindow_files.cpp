@@ -97,8 +97,12 @@ int MainWindow::addTabWithText(const QString& path, DocState state, const std::s
                 onEditorTextModified(ed, position, type, length);
             });
     connect(ed, &QsciScintillaBase::SCN_UPDATEUI, this, [this, ed](int) {
-        if (ed == activeEditor() && !m_transMode)
+        if (ed == activeEditor() && !m_transMode) {
             updateStatus();
+            // Keys move the caret as well as the mouse: the tree follows both.
+            if (const TextDocument* doc = activeDocument())
+                m_entryTree->followLine(doc->caretLine());
+        }
         scheduleUpdate();
     });
     connect(ed, &QsciScintilla::modificationChanged, this, [this](bool) { scheduleUpdate(); });

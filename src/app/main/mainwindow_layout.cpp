@@ -361,6 +361,7 @@ QWidget* MainWindow::buildTransPage()
     m_transTreeBox = makeClosableBox(QStringLiteral("TransTreeBx"), QStringLiteral("TRANS File Structure"), {});
     m_transTree = new StructureTreeView(m_transTreeBox);
     m_transTree->setObjectName(QStringLiteral("TransTree"));
+    m_transTree->setWidensToContents(true); // subentry numbers are wide and must show whole
     m_transTreeBox->layout()->addWidget(m_transTree);
     middle->addWidget(m_transTreeBox);
 

@@ -75,7 +75,7 @@ MultiReactionComposer::MultiReactionComposer(const ReactionServices& services, c
     connect(m_addRow, &QPushButton::clicked, this, [this] { setRowCount(m_count + 1); });
     connect(m_deleteRow, &QPushButton::clicked, this, [this] { setRowCount(m_count - 1); });
     connect(m_pointer, &QCheckBox::clicked, this, [this](bool on) {
-        updateRows();
+        showPointers(on);
         emit pointerClicked(on);
     });
     updateRows();
@@ -98,11 +98,26 @@ void MultiReactionComposer::updateRows()
         const Row& row = m_rows[static_cast<size_t>(r)];
         for (QWidget* w : row.widgets)
             w->setVisible(r < m_count);
-        // The prefix shows the row number while the pointer switch is on.
-        row.prefix->setText(m_pointer->isChecked() ? QString::number(r + 1) : QString());
+        // A row added while the pointer switch is on gets its number.
+        if (r < m_count && m_pointer->isChecked() && row.prefix->text().isEmpty())
+            row.prefix->setText(QString::number(r + 1));
     }
     m_addRow->setEnabled(m_count < kMaxRows);
     m_deleteRow->setEnabled(m_count > 1);
+}
+
+void MultiReactionComposer::showPointers(bool on)
+{
+    // Only the switch writes or takes back the row numbers: the parentheses a
+    // compiler typed into a prefix stay through "Add String".
+    for (int r = 0; r < kMaxRows; ++r) {
+        QLineEdit* p = m_rows[static_cast<size_t>(r)].prefix;
+        const QString number = QString::number(r + 1);
+        if (on && r < m_count)
+            p->setText(number);
+        else if (!on && p->text() == number)
+            p->clear();
+    }
 }
 
 ReactionFields MultiReactionComposer::fields(int row) const

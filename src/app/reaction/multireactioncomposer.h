@@ -57,6 +57,7 @@ private:
         std::vector<QWidget*> widgets;
     };
     void updateRows();
+    void showPointers(bool on);
 
     ReactionServices m_services;
     SubfieldModels* m_models;
