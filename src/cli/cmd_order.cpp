@@ -2,7 +2,9 @@
 #include "clockenv.h"
 #include "command.h"
 
+#include "entry/textdocument.h"
 #include "entry/textfile.h"
+#include "tools/idcolumns.h"
 #include "tools/recordorder.h"
 
 #include <iostream>
@@ -19,6 +21,11 @@ int order(const caldera::cli::Arguments& args)
     std::string text, error;
     if (!caldera::ReadTextFile(path, text, error)) {
         std::cerr << "caldera-tools order: cannot read " << error << "\n";
+        return 1;
+    }
+    const std::vector<int> foreign = caldera::RecordsWithTextPastColumn66(caldera::SplitRecords(text));
+    if (!foreign.empty()) {
+        std::cerr << "caldera-tools order: " << caldera::TextPastColumn66Message(foreign) << "\n";
         return 1;
     }
     if (!caldera::WriteFileAtomic(path + ".ord", caldera::OrderRecords(text), error)) {

@@ -5,6 +5,7 @@
 #include "entry/textdocument.h"
 #include "tools/bibcheck.h"
 #include "tools/checkcontext.h"
+#include "tools/idcolumns.h"
 #include "tools/reactiontablecheck.h"
 
 #include <algorithm>
@@ -552,6 +553,7 @@ void Checker::checkRecordId(int k, std::string_view key)
 void Checker::record(int k)
 {
     CheckRecordCharacters(m_sink, line(k), k);
+    CheckTextPastColumn66(m_sink, line(k), k);
     const std::string_view l = line(k);
     const std::string_view key = RecordKey(l);
     checkRecordId(k, key);

@@ -3,7 +3,9 @@
 #include "config/pathrules.h"
 #include "entry/record.h"
 #include "entry/textdocument.h"
+#include "entry/textfile.h"
 #include "tools/checkresult.h"
+#include "tools/idcolumns.h"
 
 #include <filesystem>
 
@@ -106,6 +108,16 @@ bool ToolCommands::orderPathAccepted(const std::string& documentPath, bool trans
     if (documentPath.size() >= kMaxOrderPath) {
         m_prompter.error("ATTENTION! Length of file directory is too long (>80). Please, decrease it.");
         return false;
+    }
+    // The ordering writes columns 67-80 of every record: text the user typed
+    // there would be lost, so such a file is refused, naming the records.
+    std::string text, error;
+    if (ReadTextFile(documentPath, text, error)) {
+        const std::vector<int> records = RecordsWithTextPastColumn66(SplitRecords(text));
+        if (!records.empty()) {
+            m_prompter.error(TextPastColumn66Message(records));
+            return false;
+        }
     }
     return true;
 }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -108,6 +109,28 @@ TEST(CheckEntryAround, AFindingLandsOnTheDocumentRecord)
     EXPECT_EQ(findings[0].line, 4);
     EXPECT_EQ(findings[0].firstColumn, 13);
     EXPECT_EQ(findings[0].lastColumn, 19);
+}
+
+// Columns 67-80 belong to the record identification: text typed there is
+// marked live (and found by Check), an identification is not.
+TEST(CheckEntryAround, TextPastColumn66IsMarked)
+{
+    const std::string sample = readSample("entries/10319.x4");
+    std::vector<std::string> records;
+    for (const std::string_view r : SplitRecords(sample))
+        records.emplace_back(r);
+    const auto padded = [](std::string r) { return r.append(66 - std::min<size_t>(66, r.size()), ' ').substr(0, 66); };
+    records[4] = padded(records[4]) + "AUTOSAVETEST";
+    records[5] = padded(records[5]) + "10319001    6";
+    std::string text;
+    for (const auto& r : records)
+        text += r + "\r\n";
+    const auto findings = CheckEntryAround(text, 1, &store());
+    ASSERT_EQ(findings.size(), 1u) << (findings.empty() ? "" : findings.back().message);
+    EXPECT_EQ(findings[0].severity, Severity::Warning);
+    EXPECT_EQ(findings[0].line, 5);
+    EXPECT_EQ(findings[0].firstColumn, 67);
+    EXPECT_EQ(findings[0].lastColumn, 78);
 }
 
 TEST(CheckEntryAround, OnlyTheEntryUnderTheCaretIsChecked)

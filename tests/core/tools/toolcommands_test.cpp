@@ -119,6 +119,29 @@ TEST_F(Commands, OrderRefusesEightyCharacterPathsAndReportsAMissingResult)
     EXPECT_EQ(m_runner.calls.back(), m_paths.orderScript + " " + m_doc);
 }
 
+// Text typed past column 66 would be overwritten by the identification:
+// Order refuses and names the records; identifications it wrote pass.
+TEST_F(Commands, OrderRefusesTextPastColumn66NamingTheRecords)
+{
+    ToolCommands cmd(m_paths, m_prompter, m_runner);
+    const std::string body = "TITLE      Capture cross section at 14 MeV";
+    const std::string own = std::string(body) + std::string(66 - body.size(), ' ');
+    std::ofstream(m_doc) << "ENTRY            19001\n"
+                         << own << "19001001    3\n"           // an identification
+                         << own << "19001001    4C\n"          // with an alteration flag
+                         << own.substr(0, 60) << "\t\t\n"        // tabs, nothing visible
+                         << own.substr(0, 61) << "AUTOSAVETEST\n" // typed text
+                         << own << "       (cont)\n";
+    m_runner.writes = {m_doc + ".ord"};
+    EXPECT_EQ(cmd.order(m_doc, false), std::nullopt);
+    EXPECT_TRUE(m_runner.calls.empty());
+    ASSERT_EQ(m_prompter.texts().size(), 1u);
+    EXPECT_NE(m_prompter.texts()[0].find("records 5, 6:"), std::string::npos) << m_prompter.texts()[0];
+
+    std::ofstream(m_doc) << "ENTRY            19001\n" << own << "19001001    3\n";
+    EXPECT_EQ(cmd.order(m_doc, false), m_doc + ".ord");
+}
+
 TEST_F(Commands, TransCheckerResultLiesBesideTheDocumentUnderItsBase)
 {
     ToolCommands cmd(m_paths, m_prompter, m_runner);
