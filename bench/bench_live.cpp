@@ -2,7 +2,7 @@
 #include "entry/textdocument.h"
 #include "largeentry.h"
 #include "live/livecheck.h"
-#include "live/recordstyle.h"
+#include "entry/recordstyle.h"
 #include "live/styleanchors.h"
 #include "tools/codedictionary.h"
 

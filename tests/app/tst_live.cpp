@@ -6,7 +6,7 @@
 #include "live/exforlexer.h"
 #include "live/livehookup.h"
 #include "live/livemarks.h"
-#include "live/recordstyle.h"
+#include "entry/recordstyle.h"
 #include "main/exforeditor.h"
 #include "main/mainwindow.h"
 #include "scriptedfilechooser.h"

@@ -9,14 +9,14 @@
 #   6 workspace      open documents, find/replace, action enabling
 #   7 office, help, desktop, reaction
 #   8 spell (uses office), datatable (uses office)
-#   9 chart (reads data tables)
-#  10 create, trans, tools
+#   9 chart (reads data tables), trans
+#  10 create, tools (batch checks read TRANS files)
 #  11 live (runs the checker of tools)
 set -euo pipefail
 core=${1:?usage: corelayers.sh SRC_CORE_DIR}
 declare -A rank=([entry]=1 [config]=2 [dict]=3 [keywords]=4 [edit]=5 [workspace]=6
   [office]=7 [help]=7 [desktop]=7 [reaction]=7 [spell]=8 [datatable]=8 [chart]=9
-  [create]=10 [trans]=10 [tools]=10 [live]=11)
+  [create]=10 [trans]=9 [tools]=10 [live]=11)
 bad=0
 cd "$core"
 for dir in */; do

@@ -32,4 +32,9 @@ if [ -x "$here/zchex" ]; then
   exit 0
 fi
 
-exec "$here/../caldera-tools" check "$abs"
+# caldera-tools says 1 when the file has errors; for the program a check that
+# ran and left its findings in FILE.err has succeeded, as with the NRDC checker.
+"$here/../caldera-tools" check "$abs"
+rc=$?
+[ $rc -eq 1 ] && exit 0
+exit $rc

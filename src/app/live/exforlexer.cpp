@@ -1,7 +1,7 @@
 #include "live/exforlexer.h"
 
 #include "entry/columns.h"
-#include "live/recordstyle.h"
+#include "entry/recordstyle.h"
 #include "live/stylepalette.h"
 
 #include <Qsci/qsciscintilla.h>

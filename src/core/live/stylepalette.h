@@ -1,6 +1,6 @@
 #pragma once
 
-#include "live/recordstyle.h"
+#include "entry/recordstyle.h"
 
 #include <array>
 #include <cstdint>

@@ -553,7 +553,6 @@ void Checker::checkRecordId(int k, std::string_view key)
 void Checker::record(int k)
 {
     CheckRecordCharacters(m_sink, line(k), k);
-    CheckTextPastColumn66(m_sink, line(k), k);
     const std::string_view l = line(k);
     const std::string_view key = RecordKey(l);
     checkRecordId(k, key);

@@ -77,19 +77,4 @@ std::string TextPastColumn66Message(const std::vector<int>& records)
            "text into columns 1-66 first.";
 }
 
-void CheckTextPastColumn66(CheckSink& sink, std::string_view record, int line)
-{
-    std::string form = orderedForm(record);
-    // A record past column 80, and a wrong alteration flag, have their own findings.
-    if (form.size() > static_cast<std::size_t>(kRecordWidth))
-        return;
-    if (form.size() == static_cast<std::size_t>(kAlterationColumn) && !IsAlterationFlag(form.back()))
-        form.resize(TrimRight(std::string_view(form).substr(0, form.size() - 1)).size());
-    if (HoldsOnlyIdentification(form))
-        return;
-    const int last = static_cast<int>(std::min(form.size(), static_cast<std::size_t>(kRecordWidth)));
-    sink.add(Severity::Warning, 2, "Text past column 66 (columns 67-80 hold the record identification)", line,
-             kTextLast + 1, last);
-}
-
 } // namespace caldera

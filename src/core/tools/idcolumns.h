@@ -6,7 +6,6 @@
 
 namespace caldera {
 
-class CheckSink;
 
 // Whether columns 67-80 of a record hold nothing but what the ordering writes
 // there: blanks, or an identification (accession and subentry, a right-justified
@@ -19,8 +18,5 @@ class CheckSink;
 
 // The refusal of the ordering naming those records.
 [[nodiscard]] std::string TextPastColumn66Message(const std::vector<int>& records);
-
-// The checker's finding for such a record.
-void CheckTextPastColumn66(CheckSink& sink, std::string_view record, int line);
 
 } // namespace caldera

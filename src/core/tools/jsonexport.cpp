@@ -8,7 +8,7 @@
 #include "entry/prompter.h"
 #include "entry/record.h"
 #include "entry/textdocument.h"
-#include "live/recordstyle.h"
+#include "entry/recordstyle.h"
 #include "reaction/reactionstring.h"
 
 #include <algorithm>

@@ -127,7 +127,8 @@ TEST(CheckEntryAround, TextPastColumn66IsMarked)
         text += r + "\r\n";
     const auto findings = CheckEntryAround(text, 1, &store());
     ASSERT_EQ(findings.size(), 1u) << (findings.empty() ? "" : findings.back().message);
-    EXPECT_EQ(findings[0].severity, Severity::Warning);
+    EXPECT_EQ(findings[0].severity, Severity::Error);
+    EXPECT_EQ(findings[0].message, "Invalid record ID");
     EXPECT_EQ(findings[0].line, 5);
     EXPECT_EQ(findings[0].firstColumn, 67);
     EXPECT_EQ(findings[0].lastColumn, 78);

@@ -74,15 +74,17 @@ TEST(Recompose, RealBlocksKeepWhatTheRoundTripUsedToLose)
         // Identification-like text inside columns 12-66 is text.
         {"M0815.x4", 44, "HISTORY", "M0815 1 45"},
         // Pointers in column 11 of later records of a free-text block.
-        {"30418.x4", 158, "ANALYSIS", "          1 - the position of the maximum, which is the most"},
+        {"30418.x4", 158, "ANALYSIS", ""},
         {"30418.x4", 174, "COMMENT", ""},
         // Author lists in capitals are not re-cased, nor their blanks squeezed.
         {"21798.x4", 9, "AUTHOR", ""},
         {"11345.x4", 6, "AUTHOR", ""},
-        // The end record keeps its record count; N2 of 12 fields counts 6 records.
-        {"10319.x4", 26, "COMMON", "ENDCOMMON            3"},
-        {"10333.x4", 71, "COMMON", "COMMON              12          6"},
-        {"10319.x4", 37, "DATA", "ENDDATA              8"},
+        // Column 11 of each record stays, and COMMON/DATA records whose values
+        // did not change keep their bytes (end counts, N2 of 12 fields = 6
+        // records): these blocks come back as they stand.
+        {"10319.x4", 26, "COMMON", ""},
+        {"10333.x4", 71, "COMMON", ""},
+        {"10319.x4", 37, "DATA", ""},
     };
     for (const RealBlock& c : cases) {
         SCOPED_TRACE(std::string(c.file) + ":" + std::to_string(c.line) + " " + c.keyword);

@@ -1,5 +1,5 @@
 // Colouring rules of the editor: the style of every column of a record.
-#include "live/recordstyle.h"
+#include "entry/recordstyle.h"
 #include "live/styleanchors.h"
 #include "live/stylepalette.h"
 

@@ -1,4 +1,4 @@
-#include "live/recordstyle.h"
+#include "entry/recordstyle.h"
 
 #include "entry/columns.h"
 #include "entry/record.h"
